@@ -1,0 +1,55 @@
+# Test helpers. GoogleTest is built from the sources that Debian's googletest
+# package ships, with the same compiler as the code under test, so that the
+# Windows tests link against a GoogleTest built by the cross compiler.
+set(MIREL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source tree")
+
+function(mirel_add_googletest)
+  if(TARGET gtest)
+    return()
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${MIREL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endfunction()
+
+# A test of portable code: built and run natively only.
+function(mirel_native_test name)
+  if(WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  mirel_add_googletest()
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${MIREL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS native)
+endfunction()
+
+# A test of Win32 code: cross-built, run under Wine in the build's own prefix.
+function(mirel_wine_test name)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  mirel_add_googletest()
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${MIREL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 300)
+endfunction()
+
+# A test that drives real windows: a bash script that starts its own Xvfb
+# display, window manager and Wine prefix. ARGS reach the script after the
+# paths it always gets (the source dir and the build dir).
+function(mirel_gui_test name script)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "DEPENDS;ARGS" ${ARGN})
+  add_test(NAME ${name}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/${script} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${T_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 600)
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "common/MessagePort.h"
+
+namespace mirel {
+
+// What the disk error dialog's answer tells the handler that called it.
+namespace DiskErrorResult {
+constexpr int16_t Retry = 0;     // repeat the statement that failed
+constexpr int16_t Resume = 1;    // go on with the next statement
+constexpr int16_t GiveUp = 2;
+constexpr int16_t Other = 3;     // the answer was none of the above
+}  // namespace DiskErrorResult
+
+// Explains a file failure in a modal box titled "Disk Error" and turns the
+// user's answer into a DiskErrorResult.
+int16_t ShowDiskError(MessagePort& port, int failureCode);
+
+}  // namespace mirel

@@ -1,0 +1,49 @@
+#pragma once
+// The program's one failure type. Codes follow the classic BASIC runtime's
+// numbering, because the disk error dialog and the failure boxes tell the
+// user the same numbers and texts that the product always showed.
+#include <stdexcept>
+#include <string>
+
+namespace mirel {
+
+namespace ErrorCode {
+constexpr int InvalidCall = 5;
+constexpr int Overflow = 6;
+constexpr int SubscriptOutOfRange = 9;
+constexpr int TypeMismatch = 13;
+constexpr int BadFileNameOrNumber = 52;
+constexpr int FileNotFound = 53;
+constexpr int FileAlreadyOpen = 55;
+constexpr int DeviceIoError = 57;
+constexpr int FileAlreadyExists = 58;
+constexpr int DiskFull = 61;
+constexpr int InputPastEndOfFile = 62;
+constexpr int BadFileName = 64;
+constexpr int TooManyFiles = 67;
+constexpr int DeviceUnavailable = 68;
+constexpr int PermissionDenied = 70;
+constexpr int DiskNotReady = 71;
+constexpr int PathFileAccessError = 75;
+constexpr int PathNotFound = 76;
+constexpr int InvalidPicture = 481;
+}  // namespace ErrorCode
+
+// The standard text of a code; empty for a code the table does not know.
+std::string FailureText(int code);
+
+class Failure : public std::runtime_error {
+ public:
+  // detail says what was being done ("copying D:\SCENERY\a.bgl"); it is
+  // shown after the code's standard text.
+  explicit Failure(int code, const std::string& detail = std::string());
+
+  int Code() const { return code_; }
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  int code_;
+  std::string detail_;
+};
+
+}  // namespace mirel

@@ -1,0 +1,35 @@
+#pragma once
+// The state that the main window and the commands share for a run. One
+// instance lives in the program; tests make their own.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "i18n/Languages.h"
+#include "install/FileLists.h"
+#include "library/LibraryImage.h"
+
+namespace mirel {
+
+struct SharedState {
+  std::string CommandLine;  // the arguments after the program's own name
+
+  std::string SourceDir;   // always with a trailing backslash
+  std::string SimDir;      // without one
+  std::string InstallDir;  // without one
+  std::string WorldVisPath;
+
+  int16_t InstallDirSwitch = 0;
+  bool IsInstalled = false;
+  bool LanguageAsked = false;
+  int16_t SelectedSeason = 0;
+  std::string SeasonText;
+  std::array<std::string, 5> SeasonNames{};  // by season number 1..4; [0] unused
+
+  Languages Lang;
+  FileLists Files;
+  LibraryImage SceneryLibrary;
+  LibraryEntry NewLibraryEntry;
+};
+
+}  // namespace mirel

@@ -1,0 +1,28 @@
+#include "common/Failure.h"
+#include "i18n/Languages.h"
+
+namespace mirel {
+namespace {
+
+void CheckIndex(int number, int language) {
+  if (number < 0 || number >= kMessageCount) {
+    throw Failure(ErrorCode::SubscriptOutOfRange, "message number " + std::to_string(number));
+  }
+  if (language < 0 || language >= kLanguageCount) {
+    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(language));
+  }
+}
+
+}  // namespace
+
+const std::string& MessageTable::Text(int number, int language) const {
+  CheckIndex(number, language);
+  return texts_[number][language];
+}
+
+void MessageTable::Set(int number, int language, const std::string& text) {
+  CheckIndex(number, language);
+  texts_[number][language] = text;
+}
+
+}  // namespace mirel

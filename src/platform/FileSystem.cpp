@@ -1,0 +1,54 @@
+#include "platform/FileSystem.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/Win32Error.h"
+
+namespace mirel {
+
+std::string CurrentDirectory() {
+  DWORD size = GetCurrentDirectoryA(0, nullptr);
+  if (size == 0) ThrowLastError("reading the current directory");
+  std::vector<char> buffer(size + 1);
+  DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+  if (length == 0 || length >= buffer.size()) ThrowLastError("reading the current directory");
+  return std::string(buffer.data(), length);
+}
+
+void SetCurrentDirectoryTo(const std::string& path) {
+  if (!SetCurrentDirectoryA(path.c_str())) ThrowLastError("changing to " + path);
+}
+
+void SetCurrentDrive(const std::string& drive) {
+  // "D:" alone means the current folder of drive D, which is the process's
+  // current directory when that is already on D.
+  if (!SetCurrentDirectoryA(drive.c_str())) ThrowLastError("changing to drive " + drive);
+}
+
+void CopyFileReplacing(const std::string& source, const std::string& target) {
+  if (!CopyFileA(source.c_str(), target.c_str(), FALSE)) {
+    ThrowLastError("copying " + source + " to " + target);
+  }
+}
+
+void SetNormalAttributes(const std::string& path) {
+  if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+    ThrowLastError("setting the attributes of " + path);
+  }
+}
+
+void DeleteOneFile(const std::string& path) {
+  if (!DeleteFileA(path.c_str())) ThrowLastError("deleting " + path);
+}
+
+void MakeDirectory(const std::string& path) {
+  if (!CreateDirectoryA(path.c_str(), nullptr)) ThrowLastError("making the folder " + path);
+}
+
+void RemoveDirectoryAt(const std::string& path) {
+  if (!RemoveDirectoryA(path.c_str())) ThrowLastError("removing the folder " + path);
+}
+
+}  // namespace mirel

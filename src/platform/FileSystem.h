@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+// Thin checked wrappers: each throws a Failure when the system refuses.
+std::string CurrentDirectory();
+void SetCurrentDirectoryTo(const std::string& path);
+// Makes the drive of a path such as "D:" current, keeping that drive's
+// current folder.
+void SetCurrentDrive(const std::string& drive);
+
+void CopyFileReplacing(const std::string& source, const std::string& target);
+void SetNormalAttributes(const std::string& path);
+void DeleteOneFile(const std::string& path);
+void MakeDirectory(const std::string& path);
+void RemoveDirectoryAt(const std::string& path);
+
+}  // namespace mirel

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mirel {
+
+enum class ListKind {
+  PlainFiles,   // files only
+  WithFolders,  // files and folders
+};
+
+// Lists a path or pattern the way the product's file tests always have:
+// hidden and system entries never match, read-only and archive files do;
+// a path ending in a backslash lists that folder's contents; the names come
+// bare (no folder) in the order the system gives them. A path that names
+// nothing, on a drive that is there, gives an empty list; a drive that
+// cannot be read raises a Failure.
+std::vector<std::string> ListDirectory(const std::string& pattern, ListKind kind);
+
+// True when ListDirectory would find at least one entry.
+bool ListingFinds(const std::string& pattern, ListKind kind);
+
+}  // namespace mirel

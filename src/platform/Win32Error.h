@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+// The one place where Win32 error codes become the program's failure codes.
+int FailureCodeFromWin32(unsigned long win32Error);
+
+// Throws a Failure for a Win32 error; detail names what was being done.
+[[noreturn]] void ThrowWin32Error(unsigned long win32Error, const std::string& detail);
+[[noreturn]] void ThrowLastError(const std::string& detail);
+
+}  // namespace mirel

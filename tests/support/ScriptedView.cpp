@@ -1,0 +1,91 @@
+#include "ScriptedView.h"
+
+namespace mirel::testing {
+namespace {
+
+constexpr const char* kNames[kMainControlCount] = {
+    "ImgInstCessnaOn", "imgWinterOn",      "imgSummerOn", "imgFallOn",
+    "imgTrashcanOn",   "lblSeason",        "imgInstAboutOn", "imgSeasonAboutOn",
+    "imgNoSpace",      "imgSpringOn",      "imgSeasonCessnaOn"};
+
+template <typename T>
+T Take(std::deque<T>& script, const std::string& what) {
+  if (script.empty()) throw std::logic_error("the script has no answer for " + what);
+  T answer = script.front();
+  script.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+const char* ControlName(MainControl control) { return kNames[static_cast<int>(control)]; }
+
+int ScriptedView::ShowMessage(const std::string& text, unsigned style, const std::string& title) {
+  messages.push_back({text, style, title});
+  calls.push_back("ShowMessage " + title + ": " + text);
+  return Take(messageAnswers, "the message box \"" + title + "\": \"" + text + "\"");
+}
+
+void ScriptedView::EndProgram() {
+  ended = true;
+  calls.push_back("EndProgram");
+  throw ProgramEnded();
+}
+
+void ScriptedView::SetCaption(const std::string& caption) {
+  captions.push_back(caption);
+  calls.push_back("SetCaption " + caption);
+}
+
+std::string ScriptedView::Caption() const { return LastCaption(); }
+
+void ScriptedView::SetVisible(MainControl control, bool isVisible) {
+  visible[static_cast<int>(control)] = isVisible;
+  calls.push_back(std::string(isVisible ? "Show " : "Hide ") + ControlName(control));
+}
+
+bool ScriptedView::IsVisible(MainControl control) const { return visible[static_cast<int>(control)]; }
+
+void ScriptedView::SetSeasonLabel(const std::string& text) {
+  seasonLabel = text;
+  calls.push_back("SetSeasonLabel " + text);
+}
+
+void ScriptedView::LoadBackground(const std::string& path) {
+  background = path;
+  calls.push_back("LoadBackground " + path);
+}
+
+void ScriptedView::FitFormToPicture() { calls.push_back("FitFormToPicture"); }
+void ScriptedView::CentreFormOnScreen() { calls.push_back("CentreFormOnScreen"); }
+
+void ScriptedView::ScaleControlPosition(MainControl control) {
+  calls.push_back(std::string("ScaleControlPosition ") + ControlName(control));
+}
+
+void ScriptedView::SetPointer(PointerShape shape) {
+  pointer = shape;
+  calls.push_back(shape == PointerShape::Hourglass ? "SetPointer Hourglass" : "SetPointer Default");
+}
+
+void ScriptedView::KeepAlive() { ++keepAlives; }
+
+int16_t ScriptedView::ChooseLanguage(const std::array<std::string, 7>&, const std::array<bool, 7>&) {
+  calls.push_back("ChooseLanguage");
+  return Take(languageAnswers, "the language window");
+}
+
+std::string ScriptedView::ChooseDirectory(const std::string& caption) {
+  directoryCaptions.push_back(caption);
+  calls.push_back("ChooseDirectory " + caption);
+  return Take(directoryAnswers, "the directory chooser \"" + caption + "\"");
+}
+
+void ScriptedView::ShowCredits(const std::string& caption) { calls.push_back("ShowCredits " + caption); }
+
+void ScriptedView::StartProgram(const std::string& path) {
+  startedPrograms.push_back(path);
+  calls.push_back("StartProgram " + path);
+}
+
+}  // namespace mirel::testing

@@ -1,0 +1,72 @@
+#pragma once
+// A stand-in for the main window: records every call, answers message boxes
+// and modal windows from a script, and turns the end of the program into an
+// exception that the test catches.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/MainView.h"
+
+namespace mirel::testing {
+
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("the program ended") {}
+};
+
+struct ShownMessage {
+  std::string text;
+  unsigned style;
+  std::string title;
+};
+
+class ScriptedView : public MainView {
+ public:
+  // Script: answers given in order; a box or window with no answer left
+  // fails the test with an exception naming what was asked.
+  std::deque<int> messageAnswers;
+  std::deque<int16_t> languageAnswers;
+  std::deque<std::string> directoryAnswers;
+
+  // Record.
+  std::vector<ShownMessage> messages;
+  std::vector<std::string> captions;  // every caption set, in order
+  std::vector<std::string> calls;     // every call, as text, in order
+  std::vector<std::string> directoryCaptions;
+  std::vector<std::string> startedPrograms;
+  std::array<bool, kMainControlCount> visible{};
+  std::string seasonLabel;
+  std::string background;
+  PointerShape pointer = PointerShape::Default;
+  int keepAlives = 0;
+  bool ended = false;
+
+  int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
+  [[noreturn]] void EndProgram() override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetVisible(MainControl control, bool isVisible) override;
+  bool IsVisible(MainControl control) const override;
+  void SetSeasonLabel(const std::string& text) override;
+  void LoadBackground(const std::string& path) override;
+  void FitFormToPicture() override;
+  void CentreFormOnScreen() override;
+  void ScaleControlPosition(MainControl control) override;
+  void SetPointer(PointerShape shape) override;
+  void KeepAlive() override;
+  int16_t ChooseLanguage(const std::array<std::string, 7>& names,
+                         const std::array<bool, 7>& present) override;
+  std::string ChooseDirectory(const std::string& caption) override;
+  void ShowCredits(const std::string& caption) override;
+  void StartProgram(const std::string& path) override;
+
+  // The last caption set, or empty.
+  std::string LastCaption() const { return captions.empty() ? std::string() : captions.back(); }
+};
+
+const char* ControlName(MainControl control);
+
+}  // namespace mirel::testing

@@ -1,0 +1,84 @@
+#include "TempFolder.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace mirel::testing {
+namespace {
+
+void RemoveTree(const std::string& path) {
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string child = path + "\\" + name;
+      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(child);
+      } else {
+        DeleteFileA(child.c_str());
+      }
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+  }
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  RemoveDirectoryA(path.c_str());
+}
+
+void MakeFolders(const std::string& path) {
+  for (std::string::size_type i = 3; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+  }
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  char base[MAX_PATH];
+  GetTempPathA(MAX_PATH, base);
+  std::ostringstream name;
+  name << base << "mirel-test-" << GetCurrentProcessId() << "-" << counter++;
+  path_ = name.str();
+  RemoveTree(path_);
+  MakeFolders(path_);
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
+
+void TempFolder::WriteFile(const std::string& relative, const std::string& bytes) const {
+  std::string full = *this / relative;
+  std::string::size_type slash = full.rfind('\\');
+  MakeFolders(full.substr(0, slash));
+  std::ofstream out(full, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + full);
+}
+
+void TempFolder::MakeFolder(const std::string& relative) const { MakeFolders(*this / relative); }
+
+void TempFolder::SetAttributes(const std::string& relative, unsigned long attributes) const {
+  if (!SetFileAttributesA((*this / relative).c_str(), attributes)) {
+    throw std::runtime_error("cannot set attributes of " + relative);
+  }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace mirel::testing

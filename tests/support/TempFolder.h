@@ -1,0 +1,33 @@
+#pragma once
+// A scratch folder for one test, removed with everything in it at the end.
+#include <string>
+
+namespace mirel::testing {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder's full path, without a trailing backslash.
+  const std::string& Path() const { return path_; }
+  // Path() + "\" + relative.
+  std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
+
+  // Writes a file (making its folders), with the given bytes.
+  void WriteFile(const std::string& relative, const std::string& bytes) const;
+  void MakeFolder(const std::string& relative) const;
+  // Sets the Win32 attributes of a file or folder (FILE_ATTRIBUTE_*).
+  void SetAttributes(const std::string& relative, unsigned long attributes) const;
+
+ private:
+  std::string path_;
+};
+
+// Reads a whole file; throws std::runtime_error when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);
+
+}  // namespace mirel::testing
