@@ -1,0 +1,28 @@
+#pragma once
+// Every registry key and value name the program uses, spelled as the
+// product has always spelled them. All keys lie below HKEY_LOCAL_MACHINE.
+
+namespace mirel::registry {
+
+constexpr const char* kProductKey = "SOFTWARE\\Brem\\Scenery Mirel";
+constexpr const char* kInstalledTo = "InstalledTo";
+constexpr const char* kFs6InstalledTo = "Fs6InstalledTo";
+constexpr const char* kSeason = "Season";
+constexpr const char* kDate = "Date";
+constexpr const char* kVersion = "Version";
+constexpr const char* kInstalledFrom = "InstalledFrom";
+constexpr const char* kLanguage = "Language";
+
+constexpr const char* kVersionText = "V1.00";
+
+constexpr const char* kUninstallKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Scenery Mirel";
+constexpr const char* kDisplayName = "DisplayName";
+constexpr const char* kUninstallString = "UninstallString";
+constexpr const char* kDisplayNameText = "Scenery Mirel";
+
+// Written by the simulator's own setup; the program only reads it.
+constexpr const char* kSimulatorKey = "SOFTWARE\\Microsoft\\Games\\Flight Simulator\\6.0";
+constexpr const char* kSimulatorInstalledTo = "InstalledTo";
+
+}  // namespace mirel::registry

@@ -1,0 +1,23 @@
+#pragma once
+// The three registry operations through which every access goes. None of
+// them raises or shows anything: every failure is a false result, and a
+// failed read leaves the caller's text exactly as it was.
+#include <cstdint>
+#include <string>
+
+namespace mirel {
+
+// A root key handle value, such as HKEY_LOCAL_MACHINE, as a 32-bit number.
+using RegistryRoot = uintptr_t;
+RegistryRoot LocalMachine();
+
+bool RegWriteString(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
+                    const std::string& text);
+bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
+                   std::string& text);
+bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath);
+
+// The part of a text before its first zero character.
+std::string TextBeforeNul(const std::string& text);
+
+}  // namespace mirel
