@@ -1,5 +1,7 @@
 #include "platform/Listing.h"
 
+#include <string>
+
 #include <windows.h>
 
 #include "platform/Handles.h"
@@ -11,7 +13,12 @@ namespace {
 bool Matches(const WIN32_FIND_DATAA& found, ListKind kind) {
   DWORD attributes = found.dwFileAttributes;
   if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) return false;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && kind == ListKind::PlainFiles) return false;
+  bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (folder && kind == ListKind::PlainFiles) return false;
+  if (kind == ListKind::FoldersOnly) {
+    std::string name = found.cFileName;
+    return folder && name != "." && name != "..";
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@ namespace mirel {
 enum class ListKind {
   PlainFiles,   // files only
   WithFolders,  // files and folders
+  FoldersOnly,  // folders only, without "." and ".."
 };
 
 // Lists a path or pattern the way the product's file tests always have:

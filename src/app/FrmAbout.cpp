@@ -1,0 +1,18 @@
+#include "app/FrmAbout.h"
+
+#include "app/ResourceIds.h"
+#include "common/WindowPlacement.h"
+
+namespace mirel {
+
+FrmAbout::FrmAbout(HWND owner, const std::string& caption) {
+  CreateForm("MirelAbout", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME,
+             "Scenery MIREL credits", 5520, 6840, owner);
+  picture1_.Create(Handle(), 12, 24, 5475, 6750);
+  picture1_.SetPicture(ui::LoadBitmapResource(IDB_CREDITS));
+  FitFormToPicture(*this, picture1_);
+  CentreFormOnScreen(*this);
+  SetCaption(caption);
+}
+
+}  // namespace mirel

@@ -1,0 +1,20 @@
+#pragma once
+// The credits window: one fixed picture, closed with the window's close box.
+#include <string>
+
+#include "ui/Form.h"
+#include "ui/PictureBox.h"
+
+namespace mirel {
+
+class FrmAbout : public ui::Form {
+ public:
+  // Loads the window anew: fitted to its picture, centred, captioned.
+  FrmAbout(HWND owner, const std::string& caption);
+  void ShowModalOver(HWND owner) { ShowModal(owner); }
+
+ private:
+  ui::PictureBox picture1_;
+};
+
+}  // namespace mirel

@@ -1,0 +1,32 @@
+#pragma once
+// The main window: a fixed-size background picture with the eleven
+// windowless controls over it.
+#include <array>
+#include <functional>
+
+#include "common/MainView.h"
+#include "ui/Form.h"
+#include "ui/LightControl.h"
+#include "ui/PictureBox.h"
+
+namespace mirel {
+
+class FrmMain : public ui::Form {
+ public:
+  FrmMain();
+
+  ui::PictureBox& picSfondo() { return picSfondo_; }
+  ui::LightControl& Control(MainControl control);
+  ui::LabelControl& lblSeason() { return lblSeason_; }
+
+ protected:
+  // Closing the main window ends the program at once.
+  void OnClose() override;
+
+ private:
+  ui::PictureBox picSfondo_;
+  std::array<ui::ImageControl, kMainControlCount> images_;  // lblSeason's slot unused
+  ui::LabelControl lblSeason_;
+};
+
+}  // namespace mirel

@@ -1,0 +1,69 @@
+#include "app/MainWindowView.h"
+
+#include "app/FrmAbout.h"
+#include "common/WindowPlacement.h"
+#include "platform/Process.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Pointer.h"
+
+namespace mirel {
+
+int MainWindowView::ShowMessage(const std::string& text, unsigned style, const std::string& title) {
+  return ui::ShowMessageBox(form_.Handle(), text, style, title);
+}
+
+void MainWindowView::EndProgram() { ExitProcess(0); }
+
+void MainWindowView::SetCaption(const std::string& caption) { form_.SetCaption(caption); }
+std::string MainWindowView::Caption() const { return form_.Caption(); }
+
+void MainWindowView::SetVisible(MainControl control, bool visible) {
+  form_.Control(control).SetVisible(visible);
+}
+
+bool MainWindowView::IsVisible(MainControl control) const { return form_.Control(control).Visible(); }
+
+void MainWindowView::SetSeasonLabel(const std::string& text) { form_.lblSeason().SetText(text); }
+
+void MainWindowView::LoadBackground(const std::string& path) {
+  form_.picSfondo().SetPicture(ui::LoadBitmapFile(path));
+}
+
+void MainWindowView::FitFormToPicture() { mirel::FitFormToPicture(form_, form_.picSfondo()); }
+void MainWindowView::CentreFormOnScreen() { mirel::CentreFormOnScreen(form_); }
+
+void MainWindowView::ScaleControlPosition(MainControl control) {
+  mirel::ScaleControlPosition(form_.Control(control));
+}
+
+void MainWindowView::SetPointer(PointerShape shape) { ui::SetProgramPointer(shape); }
+
+void MainWindowView::KeepAlive() {
+  // Peeking tells the system the program still reads its queue, so the
+  // window never turns into a "Not Responding" ghost; input stays queued
+  // for after the copy. Then the caption and any pending paint are drawn.
+  MSG message;
+  PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+  RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+int16_t MainWindowView::ChooseLanguage(const std::array<std::string, 7>& names,
+                                       const std::array<bool, 7>& present) {
+  if (!frmLangua_) frmLangua_ = std::make_unique<FrmLangua>(form_.Handle());
+  return frmLangua_->Choose(names, present);
+}
+
+std::string MainWindowView::ChooseDirectory(const std::string& caption) {
+  if (!frmChooseDir_) frmChooseDir_ = std::make_unique<FrmChooseDir>(form_.Handle());
+  return frmChooseDir_->Choose(caption);
+}
+
+void MainWindowView::ShowCredits(const std::string& caption) {
+  // Loaded anew at each showing and gone when closed.
+  FrmAbout about(form_.Handle(), caption);
+  about.ShowModalOver(form_.Handle());
+}
+
+void MainWindowView::StartProgram(const std::string& path) { mirel::StartProgram(path); }
+
+}  // namespace mirel

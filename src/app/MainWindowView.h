@@ -1,0 +1,41 @@
+#pragma once
+// The main window as the commands see it, forwarding to the real forms.
+#include <memory>
+
+#include "app/FrmMain.h"
+#include "common/MainView.h"
+#include "i18n/FrmLangua.h"
+#include "settings/FrmChooseDir.h"
+
+namespace mirel {
+
+class MainWindowView : public MainView {
+ public:
+  explicit MainWindowView(FrmMain& form) : form_(form) {}
+
+  int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
+  [[noreturn]] void EndProgram() override;
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetVisible(MainControl control, bool visible) override;
+  bool IsVisible(MainControl control) const override;
+  void SetSeasonLabel(const std::string& text) override;
+  void LoadBackground(const std::string& path) override;
+  void FitFormToPicture() override;
+  void CentreFormOnScreen() override;
+  void ScaleControlPosition(MainControl control) override;
+  void SetPointer(PointerShape shape) override;
+  void KeepAlive() override;
+  int16_t ChooseLanguage(const std::array<std::string, 7>& names,
+                         const std::array<bool, 7>& present) override;
+  std::string ChooseDirectory(const std::string& caption) override;
+  void ShowCredits(const std::string& caption) override;
+  void StartProgram(const std::string& path) override;
+
+ private:
+  FrmMain& form_;
+  std::unique_ptr<FrmLangua> frmLangua_;
+  std::unique_ptr<FrmChooseDir> frmChooseDir_;
+};
+
+}  // namespace mirel

@@ -1,0 +1,111 @@
+#include "app/RefreshMainWindow.h"
+
+#include "app/CommandLine.h"
+#include "common/Directories.h"
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "common/Paths.h"
+#include "common/PictureFiles.h"
+#include "i18n/Languages.h"
+#include "platform/FileSystem.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+
+namespace mirel {
+namespace {
+
+constexpr MainControl kHiddenByRefresh[] = {
+    MainControl::imgWinterOn,       MainControl::imgSpringOn,     MainControl::imgSummerOn,
+    MainControl::imgFallOn,         MainControl::imgTrashcanOn,   MainControl::imgSeasonCessnaOn,
+    MainControl::ImgInstCessnaOn,   MainControl::imgSeasonAboutOn, MainControl::imgInstAboutOn,
+    MainControl::lblSeason,         MainControl::imgNoSpace,
+};
+
+constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::imgWinterOn,
+                                          MainControl::imgSpringOn, MainControl::imgSummerOn,
+                                          MainControl::imgFallOn};
+
+bool ReadProductValue(const char* name, std::string& text) {
+  return RegReadString(LocalMachine(), registry::kProductKey, name, text);
+}
+
+// The language window, unless no language file was found: then there is
+// no button to press, and the user learns where the files were looked for.
+void AskLanguage(SharedState& state, MainView& view) {
+  bool any = false;
+  for (bool present : state.Lang.LanguagePresent) any = any || present;
+  if (!any) {
+    view.ShowMessage("No language file (mrlaunch.eng, mrlaunch.ita, ...) was found in " +
+                         CurrentDirectory() + ".",
+                     BoxStyle::Critical | BoxStyle::Ok, "Scenery Mirel");
+    view.EndProgram();
+  }
+  state.Lang.CurrentLanguage = view.ChooseLanguage(state.Lang.LanguageNames, state.Lang.LanguagePresent);
+}
+
+void BuildInstallScreen(SharedState& state, MainView& view) {
+  if (!state.LanguageAsked) {
+    state.LanguageAsked = true;
+    AskLanguage(state, view);
+  }
+  LoadSeasonNames(state);
+  state.IsInstalled = false;
+  state.InstallDir = state.SimDir + "\\Mirel";
+  LoadPictureIfPresent(view, "inst_off.bmp");
+  view.FitFormToPicture();
+}
+
+void BuildSeasonScreen(SharedState& state, MainView& view) {
+  std::string language;
+  ReadProductValue(registry::kLanguage, language);
+  state.Lang.CurrentLanguage = LeadingWholeNumber(language);
+  LoadSeasonNames(state);
+
+  ReadProductValue(registry::kSeason, state.SeasonText);
+  const std::string& season = state.SeasonText;
+  if (season == "1" || season == "2" || season == "3" || season == "4") {
+    ShowSeason(state, view, static_cast<int16_t>(season[0] - '0'));
+  }
+  ReadProductValue(registry::kFs6InstalledTo, state.SimDir);
+  ReadProductValue(registry::kInstalledFrom, state.SourceDir);
+  if (state.InstallDirSwitch != 0) {
+    state.SourceDir = WithTrailingBackslash(CurrentDirectory());
+  } else {
+    ChangeToDirectory(state.SourceDir);
+  }
+  LoadPictureIfPresent(view, "seas_off.bmp");
+  view.FitFormToPicture();
+  state.IsInstalled = true;
+}
+
+}  // namespace
+
+void RefreshMainWindow(SharedState& state, MainView& view) {
+  for (MainControl control : kHiddenByRefresh) view.SetVisible(control, false);
+
+  bool installed = ReadProductValue(registry::kInstalledTo, state.InstallDir);
+  bool reinstall = SwitchPosition(state.CommandLine, "/REINSTALL") != 0;
+  if (reinstall || !installed) {
+    BuildInstallScreen(state, view);
+  } else {
+    BuildSeasonScreen(state, view);
+  }
+}
+
+void LoadSeasonNames(SharedState& state) {
+  state.SeasonNames[2] = state.Lang.Message(7);
+  state.SeasonNames[3] = state.Lang.Message(8);
+  state.SeasonNames[4] = state.Lang.Message(9);
+  state.SeasonNames[1] = state.Lang.Message(10);
+}
+
+void ShowSeason(SharedState& state, MainView& view, int16_t season) {
+  for (int s = 1; s <= 4; ++s) view.SetVisible(kSeasonImages[s], s == season);
+  state.SeasonText = state.SeasonNames[static_cast<size_t>(season)];
+  state.SelectedSeason = season;
+  view.SetSeasonLabel(state.SeasonText);
+  view.SetVisible(MainControl::lblSeason, true);
+  view.SetCaption(state.Lang.Message(22) + " " + state.SeasonText);
+}
+
+}  // namespace mirel

@@ -1,0 +1,62 @@
+#include "app/StartUp.h"
+
+#include "app/CommandLine.h"
+#include "app/RefreshMainWindow.h"
+#include "common/DiskError.h"
+#include "common/Directories.h"
+#include "common/Failure.h"
+#include "common/Paths.h"
+#include "i18n/LanguageLoader.h"
+#include "platform/FileSystem.h"
+#include "platform/Listing.h"
+
+namespace mirel {
+namespace {
+
+// Runs one step of the load handler. A failure shows the disk error
+// dialog; only its answer "go on" (which none of its boxes offers) lets
+// start-up continue with the next step, any other answer ends the program.
+template <typename Step>
+void Guarded(MainView& view, Step step) {
+  try {
+    step();
+  } catch (const Failure& failure) {
+    if (ShowDiskError(view, failure.Code()) != DiskErrorResult::Resume) view.EndProgram();
+  }
+}
+
+constexpr MainControl kScaleOrder[] = {
+    MainControl::imgInstAboutOn,  MainControl::imgNoSpace,       MainControl::ImgInstCessnaOn,
+    MainControl::imgSeasonCessnaOn, MainControl::imgWinterOn,    MainControl::imgSpringOn,
+    MainControl::imgSummerOn,     MainControl::imgFallOn,        MainControl::imgTrashcanOn,
+    MainControl::imgSeasonAboutOn, MainControl::lblSeason,
+};
+
+}  // namespace
+
+void StartUp(SharedState& state, MainView& view) {
+  state.InstallDirSwitch = SwitchPosition(state.CommandLine, "/INSTALLDIR");
+
+  if (state.InstallDirSwitch != 0) {
+    std::string directory = InstallDirArgument(state.CommandLine, state.InstallDirSwitch);
+    Guarded(view, [&] { ChangeToDirectory(directory); });
+  } else {
+    // A failing test counts as finding the folder.
+    bool found = true;
+    Guarded(view, [&] { found = ListingFinds("WINTER", ListKind::WithFolders); });
+    if (!found) view.EndProgram();
+    state.InstallDirSwitch = 1;
+    Guarded(view, [&] { ChangeToDirectory(CurrentDirectory()); });
+  }
+
+  Guarded(view, [&] { LoadLanguages(state.Lang); });
+  Guarded(view, [&] { view.SetCaption(state.Lang.Message(6)); });
+  Guarded(view, [&] { state.SourceDir = WithTrailingBackslash(CurrentDirectory()); });
+  Guarded(view, [&] { view.CentreFormOnScreen(); });
+  for (MainControl control : kScaleOrder) {
+    Guarded(view, [&] { view.ScaleControlPosition(control); });
+  }
+  Guarded(view, [&] { RefreshMainWindow(state, view); });
+}
+
+}  // namespace mirel

@@ -1,0 +1,48 @@
+#include "i18n/FrmLangua.h"
+
+#include "common/WindowPlacement.h"
+#include "ui/CommandButton.h"
+
+namespace mirel {
+namespace {
+constexpr int kFirstButtonId = 100;
+}
+
+FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
+  CreateForm("MirelLangua", WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME, "LANGUAGE SELECTION", 3240,
+             4065, owner);
+  for (int i = 0; i < 7; ++i) {
+    buttons_[static_cast<size_t>(i)] = ui::CreateCommandButton(
+        Handle(), kFirstButtonId + i, "", 720, 360 + 480.0f * static_cast<float>(i), 1695, 375, false);
+  }
+}
+
+void FrmLangua::Load(const std::array<std::string, 7>& names, const std::array<bool, 7>& present) {
+  CentreFormOnScreen(*this);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (present[i]) {
+      SetWindowTextA(buttons_[i], names[i].c_str());
+      ShowWindow(buttons_[i], SW_SHOW);
+      ScaleControlPosition(buttons_[i]);
+    } else {
+      ShowWindow(buttons_[i], SW_HIDE);
+    }
+  }
+}
+
+int16_t FrmLangua::Choose(const std::array<std::string, 7>& names, const std::array<bool, 7>& present) {
+  if (!loaded_) {
+    Load(names, present);
+    loaded_ = true;
+  }
+  ShowModal(owner_);
+  return chosen_;
+}
+
+void FrmLangua::OnCommand(int id, int notification, HWND) {
+  if (notification != BN_CLICKED || id < kFirstButtonId || id >= kFirstButtonId + 7) return;
+  chosen_ = static_cast<int16_t>(id - kFirstButtonId);
+  Hide();
+}
+
+}  // namespace mirel

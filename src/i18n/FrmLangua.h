@@ -1,0 +1,36 @@
+#pragma once
+// The language window: one button per language found, at the button's
+// design place, so that a missing language leaves a gap.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/Form.h"
+
+namespace mirel {
+
+class FrmLangua : public ui::Form {
+ public:
+  explicit FrmLangua(HWND owner);
+
+  // Loads the window at its first showing, shows it modally and gives the
+  // index of the button clicked.
+  int16_t Choose(const std::array<std::string, 7>& names, const std::array<bool, 7>& present);
+
+  HWND btnLanguage(int index) const { return buttons_[static_cast<size_t>(index)]; }
+
+ protected:
+  void OnCommand(int id, int notification, HWND control) override;
+  // No close box: the only way out is a language.
+  void OnClose() override {}
+
+ private:
+  void Load(const std::array<std::string, 7>& names, const std::array<bool, 7>& present);
+
+  HWND owner_;
+  std::array<HWND, 7> buttons_{};
+  bool loaded_ = false;
+  int16_t chosen_ = 0;
+};
+
+}  // namespace mirel

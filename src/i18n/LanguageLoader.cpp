@@ -1,0 +1,7 @@
+#include "i18n/LanguageLoader.h"
+
+namespace mirel {
+
+void LoadLanguages(Languages&) {}
+
+}  // namespace mirel

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+// Starts a program by path in a normal, focused window, with no arguments
+// and the launcher's current directory, without waiting for it. A path
+// without an extension finds the ".exe" of that name.
+void StartProgram(const std::string& path);
+
+}  // namespace mirel

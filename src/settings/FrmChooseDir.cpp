@@ -1,0 +1,237 @@
+#include "settings/FrmChooseDir.h"
+
+#include <algorithm>
+
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "common/WindowPlacement.h"
+#include "platform/FileSystem.h"
+#include "platform/Listing.h"
+#include "ui/CommandButton.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Screen.h"
+
+namespace mirel {
+namespace {
+
+constexpr int kDriveListId = 200;
+constexpr int kDirListId = 201;
+constexpr int kItemHeight = 16;
+constexpr int kIndent = 12;
+
+HWND CreateChild(HWND form, const char* className, DWORD style, int id, float left, float top,
+                 float width, float height) {
+  HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, className, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
+                               ui::TwipsToPixelsX(left), ui::TwipsToPixelsY(top),
+                               ui::TwipsToPixelsX(width), ui::TwipsToPixelsY(height), form,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return child;
+}
+
+// The folder a drive letter alone names: that drive's current folder.
+std::string CurrentFolderOfDrive(char letter) {
+  char drive[3] = {letter, ':', '\0'};
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(drive, MAX_PATH, full, nullptr);
+  if (length == 0 || length >= MAX_PATH) return std::string(drive) + "\\";
+  return std::string(full, length);
+}
+
+void DrawFolder(HDC dc, int x, int y, bool open) {
+  HBRUSH body = CreateSolidBrush(open ? RGB(250, 220, 120) : RGB(230, 190, 80));
+  RECT tab{x, y + 2, x + 6, y + 5};
+  RECT main{x, y + 4, x + 14, y + 13};
+  FillRect(dc, &tab, body);
+  FillRect(dc, &main, body);
+  FrameRect(dc, &main, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  DeleteObject(body);
+}
+
+}  // namespace
+
+FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
+  CreateForm("MirelChooseDir", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, "", 4860,
+             4125, owner);
+  drive1_ = CreateChild(Handle(), "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kDriveListId, 135, 135,
+                        4650, 315 * 8);
+  dir1_ = CreateChild(Handle(), "LISTBOX",
+                      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+                      kDirListId, 135, 585, 4635, 2505);
+  btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
+  btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
+  // The lists start on the drive and folder that are current when the
+  // window is first loaded.
+  std::string start = CurrentDirectory();
+  FillDrives();
+  if (!OpenFolder(start)) OpenFolder(start.substr(0, 2) + "\\");
+}
+
+std::string FrmChooseDir::Choose(const std::string& caption) {
+  SetCaption(caption);
+  OnResize();
+  ShowModal(owner_);
+  return directory_;
+}
+
+void FrmChooseDir::OnResize() {
+  // The platform raises a resize at the first showing only on some
+  // systems and at every showing on others; the controls must reach their
+  // design pixels exactly once either way.
+  if (!Handle() || !drive1_) return;
+  if (!scaled_) {
+    ScaleControlPosition(btnCancel_);
+    ScaleControlPosition(btnOK_);
+    ScaleControlPosition(dir1_);
+    ScaleControlPosition(drive1_);
+    scaled_ = true;
+  }
+  CentreFormOnScreen(*this);
+}
+
+void FrmChooseDir::FillDrives() {
+  char drives[256];
+  DWORD length = GetLogicalDriveStringsA(sizeof drives, drives);
+  SendMessageA(drive1_, CB_RESETCONTENT, 0, 0);
+  for (const char* drive = drives; length && *drive; drive += lstrlenA(drive) + 1) {
+    char letter = drive[0];
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    std::string item = std::string(1, letter) + ":";
+    UINT type = GetDriveTypeA(drive);
+    // Asking an empty disc drive for its label would wait for the drive.
+    if (type == DRIVE_FIXED || type == DRIVE_RAMDISK) {
+      char label[MAX_PATH] = "";
+      if (GetVolumeInformationA(drive, label, MAX_PATH, nullptr, nullptr, nullptr, nullptr, 0) && label[0]) {
+        item += std::string(" [") + label + "]";
+      }
+    }
+    SendMessageA(drive1_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+}
+
+bool FrmChooseDir::OpenFolder(const std::string& folder) {
+  std::string path = folder;
+  if (path.size() > 3 && path.back() == '\\') path.pop_back();
+  std::vector<std::string> subfolders;
+  try {
+    subfolders = ListDirectory(path.size() == 3 ? path + "*" : path + "\\*", ListKind::FoldersOnly);
+  } catch (const Failure& failure) {
+    ui::ShowMessageBox(Handle(), "Drive " + path.substr(0, 2) + " is not ready.\n\n" + failure.what(),
+                       BoxStyle::Exclamation | BoxStyle::Ok, "Disk Error");
+    if (driveIndex_ >= 0) SendMessageA(drive1_, CB_SETCURSEL, static_cast<WPARAM>(driveIndex_), 0);
+    return false;
+  }
+  std::sort(subfolders.begin(), subfolders.end(), [](const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) < 0;
+  });
+  path_ = path;
+  items_ = DirectoryItems(path_, subfolders);
+
+  SendMessageA(dir1_, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(dir1_, LB_RESETCONTENT, 0, 0);
+  for (const DirectoryItem& item : items_) {
+    SendMessageA(dir1_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.name.c_str()));
+  }
+  SendMessageA(dir1_, LB_SETCURSEL, static_cast<WPARAM>(CurrentItemIndex(items_)), 0);
+  SendMessageA(dir1_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(dir1_, nullptr, TRUE);
+
+  std::string driveText = path_.substr(0, 2);
+  LRESULT index = SendMessageA(drive1_, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(driveText.c_str()));
+  if (index != CB_ERR) {
+    driveIndex_ = static_cast<int>(index);
+    SendMessageA(drive1_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+  return true;
+}
+
+void FrmChooseDir::OnDriveChange() {
+  LRESULT index = SendMessageA(drive1_, CB_GETCURSEL, 0, 0);
+  if (index == CB_ERR || index == driveIndex_) return;
+  char text[MAX_PATH] = "";
+  SendMessageA(drive1_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+  char letter = static_cast<char>(text[0] & ~0x20);
+  // A drive without a disc is reported and the previous drive stays
+  // chosen: browsing must never cost the user the program.
+  OpenFolder(CurrentFolderOfDrive(letter));
+}
+
+void FrmChooseDir::OpenSelectedFolder() {
+  LRESULT index = SendMessageA(dir1_, LB_GETCURSEL, 0, 0);
+  if (index == LB_ERR || static_cast<size_t>(index) >= items_.size()) return;
+  OpenFolder(items_[static_cast<size_t>(index)].path);
+}
+
+void FrmChooseDir::OnCommand(int id, int notification, HWND) {
+  switch (id) {
+    case IDOK: {
+      directory_ = path_;
+      if (!directory_.empty() && directory_.back() == '\\') directory_.pop_back();
+      Hide();
+      return;
+    }
+    case IDCANCEL: {
+      directory_.clear();
+      Hide();
+      return;
+    }
+    case kDriveListId: {
+      if (notification == CBN_SELCHANGE) OnDriveChange();
+      return;
+    }
+    case kDirListId: {
+      if (notification == LBN_DBLCLK) OpenSelectedFolder();
+      return;
+    }
+    default: {
+      return;
+    }
+  }
+}
+
+bool FrmChooseDir::PreTranslate(const MSG& message) {
+  // Enter in the directory list opens the folder, as in every such list;
+  // elsewhere it presses OK.
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && GetFocus() == dir1_) {
+    OpenSelectedFolder();
+    return true;
+  }
+  return false;
+}
+
+LRESULT FrmChooseDir::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kItemHeight;
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    }
+    default: {
+      return Form::HandleMessage(message, wParam, lParam);
+    }
+  }
+}
+
+void FrmChooseDir::DrawItem(const DRAWITEMSTRUCT& item) const {
+  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= items_.size()) return;
+  const DirectoryItem& entry = items_[item.itemID];
+  bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  int x = item.rcItem.left + 2 + entry.depth * kIndent;
+  DrawFolder(item.hDC, x, item.rcItem.top + 1, entry.open);
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  RECT text = item.rcItem;
+  text.left = x + 18;
+  HGDIOBJ old = SelectObject(item.hDC, GetStockObject(DEFAULT_GUI_FONT));
+  DrawTextA(item.hDC, entry.name.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, old);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+}  // namespace mirel

@@ -1,0 +1,105 @@
+#include "ui/Form.h"
+
+#include <vector>
+
+#include "ui/Screen.h"
+
+namespace mirel::ui {
+
+void Form::CreateForm(const char* className, DWORD style, DWORD exStyle, const char* caption,
+                      float widthTwips, float heightTwips, HWND owner) {
+  CreateWindowOf(className, exStyle, style, caption, 0, 0, TwipsToPixelsX(widthTwips),
+                 TwipsToPixelsY(heightTwips), owner);
+}
+
+void Form::SetCaption(const std::string& caption) { SetWindowTextA(Handle(), caption.c_str()); }
+
+std::string Form::Caption() const {
+  int length = GetWindowTextLengthA(Handle());
+  std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+  GetWindowTextA(Handle(), text.data(), length + 1);
+  return std::string(text.data());
+}
+
+RECT Form::Bounds() const {
+  RECT rect{};
+  GetWindowRect(Handle(), &rect);
+  return rect;
+}
+
+float Form::LeftTwips() const { return static_cast<float>(Bounds().left) * TwipsPerPixelX(); }
+float Form::TopTwips() const { return static_cast<float>(Bounds().top) * TwipsPerPixelY(); }
+float Form::WidthTwips() const {
+  RECT r = Bounds();
+  return static_cast<float>(r.right - r.left) * TwipsPerPixelX();
+}
+float Form::HeightTwips() const {
+  RECT r = Bounds();
+  return static_cast<float>(r.bottom - r.top) * TwipsPerPixelY();
+}
+
+void Form::MoveTwips(float left, float top) {
+  SetWindowPos(Handle(), nullptr, TwipsToPixelsX(left), TwipsToPixelsY(top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SizeTwips(float width, float height) {
+  SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixelsX(width), TwipsToPixelsY(height),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::Show() {
+  ShowWindow(Handle(), SW_SHOW);
+  SetForegroundWindow(Handle());
+  UpdateWindow(Handle());
+}
+
+void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+
+bool Form::Visible() const { return IsWindowVisible(Handle()) != FALSE; }
+
+void Form::ShowModal(HWND owner) {
+  bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  Show();
+  MSG message;
+  while (Visible()) {
+    BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) {
+      // Hand the quit on to the loop that owns it.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (got == -1) break;
+    if (!PreTranslate(message) && !IsDialogMessageA(Handle(), &message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+  if (ownerWasEnabled) {
+    EnableWindow(owner, TRUE);
+    if (IsWindowVisible(owner)) SetForegroundWindow(owner);
+  }
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE: {
+      OnResize();
+      return 0;
+    }
+    case WM_CLOSE: {
+      OnClose();
+      return 0;
+    }
+    case WM_COMMAND: {
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    }
+    default: {
+      return Window::HandleMessage(message, wParam, lParam);
+    }
+  }
+}
+
+}  // namespace mirel::ui
