@@ -17,10 +17,10 @@ namespace {
 const int kUsedMessages[] = {1,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19,
                              20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
-// The display names, in Windows-1252.
-const char* const kNames[kLanguageCount] = {"English",    "Italiano",       "Fran\xE7" "ais",
-                                            "Deutsch",    "Nederlands",     "Espa\xF1ol",
-                                            "Portugu\xEAs"};
+// The display names, in Windows-1252; octal escapes, since a hexadecimal
+// one would run on into the letters after it.
+const char* const kNames[kLanguageCount] = {"English", "Italiano",   "Fran\347ais",  "Deutsch",
+                                            "Nederlands", "Espa\361ol", "Portugu\352s"};
 
 std::string DiscFile(int language) {
   std::ifstream in(std::string(MIREL_DISC_DIR) + "/mrlaunch." + kLanguageCodes[language],

@@ -38,7 +38,7 @@ std::vector<int> Present(const Languages& languages) {
 TEST_F(LoadLanguagesTest, FlagsAndReadsOnlyThePresentPlainFiles) {
   disc.WriteFile("mrlaunch.ita", "LanguageName = Italiano\r\n6 Scenery Mirel per FS\r\n");
   disc.WriteFile("mrlaunch.deu", "LanguageName = Deutsch\r\n6 Scenery Mirel f\xFCr FS\r\n");
-  disc.WriteFile("mrlaunch.fre", "LanguageName = Fran\xE7" "ais\r\n6 Hidden\r\n");
+  disc.WriteFile("mrlaunch.fre", "LanguageName = Fran\347ais\r\n6 Hidden\r\n");
   disc.SetAttributes("mrlaunch.fre", FILE_ATTRIBUTE_HIDDEN);
   disc.MakeFolder("mrlaunch.spa");
   disc.WriteFile("mrlaunch.english", "6 Not a language file\r\n");
