@@ -6,7 +6,9 @@
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
 #include "common/PictureFiles.h"
+#include "common/Rounding.h"
 #include "i18n/Languages.h"
+#include "i18n/MessageNumber.h"
 #include "platform/FileSystem.h"
 #include "settings/RegistryLayout.h"
 #include "settings/RegistryStore.h"
@@ -24,6 +26,15 @@ constexpr MainControl kHiddenByRefresh[] = {
 constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::imgWinterOn,
                                           MainControl::imgSpringOn, MainControl::imgSummerOn,
                                           MainControl::imgFallOn};
+
+// The number at the start of the registry's "Language" text, read as the
+// language files' numbers are; a value outside 0..6 fails at the first
+// message looked up with it.
+int16_t LanguageIndexOf(const std::string& text) {
+  double value = RoundHalfEven(ReadLeadingNumber(text));
+  if (value < -32768.0 || value > 32767.0) throw Failure(ErrorCode::Overflow, "language " + text);
+  return static_cast<int16_t>(value);
+}
 
 bool ReadProductValue(const char* name, std::string& text) {
   return RegReadString(LocalMachine(), registry::kProductKey, name, text);
@@ -58,7 +69,7 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
 void BuildSeasonScreen(SharedState& state, MainView& view) {
   std::string language;
   ReadProductValue(registry::kLanguage, language);
-  state.Lang.CurrentLanguage = LeadingWholeNumber(language);
+  state.Lang.CurrentLanguage = LanguageIndexOf(language);
   LoadSeasonNames(state);
 
   ReadProductValue(registry::kSeason, state.SeasonText);

@@ -6,7 +6,7 @@
 #include "common/Directories.h"
 #include "common/Failure.h"
 #include "common/Paths.h"
-#include "i18n/LanguageLoader.h"
+#include "i18n/LanguageFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
 

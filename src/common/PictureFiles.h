@@ -9,7 +9,4 @@ namespace mirel {
 // file; otherwise the picture stays as it was and nothing is shown.
 void LoadPictureIfPresent(MainView& view, const std::string& path);
 
-// The whole number at the start of a text, 0 when it has none.
-int16_t LeadingWholeNumber(const std::string& text);
-
 }  // namespace mirel

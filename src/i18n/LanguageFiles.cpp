@@ -1,0 +1,35 @@
+#include "i18n/LanguageFiles.h"
+
+#include "common/Failure.h"
+#include "i18n/LanguageText.h"
+#include "platform/Listing.h"
+#include "platform/WholeFile.h"
+
+namespace mirel {
+
+std::string LanguageFileName(int languageIndex) {
+  if (languageIndex < 0 || languageIndex >= kLanguageCount) {
+    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(languageIndex));
+  }
+  return std::string("mrlaunch.") + kLanguageCodes[languageIndex];
+}
+
+void ReadLanguageFile(const std::string& path, int languageIndex, Languages& languages) {
+  std::string content = ReadWholeFile(path);
+  try {
+    ReadLanguageText(content, languageIndex, languages);
+  } catch (const Failure& failure) {
+    throw Failure(failure.Code(), path + ", " + failure.Detail());
+  }
+}
+
+void LoadLanguages(Languages& languages) {
+  for (int i = 0; i < kLanguageCount; ++i) {
+    std::string name = LanguageFileName(i);
+    if (!ListingFinds(name, ListKind::PlainFiles)) continue;
+    languages.LanguagePresent[i] = true;
+    ReadLanguageFile(name, i, languages);
+  }
+}
+
+}  // namespace mirel

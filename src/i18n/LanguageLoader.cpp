@@ -1,7 +1,0 @@
-#include "i18n/LanguageLoader.h"
-
-namespace mirel {
-
-void LoadLanguages(Languages&) {}
-
-}  // namespace mirel

@@ -1,0 +1,89 @@
+// The language files that go on the disc, read with the program's own
+// reader, so that a line the reader takes differently from its writer fails
+// here and not on a user's machine.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/Rounding.h"
+#include "i18n/LanguageText.h"
+#include "i18n/MessageNumber.h"
+
+namespace mirel {
+namespace {
+
+const int kUsedMessages[] = {1,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19,
+                             20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+
+// The display names, in Windows-1252; octal escapes, since a hexadecimal
+// one would run on into the letters after it.
+const char* const kNames[kLanguageCount] = {"English", "Italiano",   "Fran\347ais",  "Deutsch",
+                                            "Nederlands", "Espa\361ol", "Portugu\352s"};
+
+std::string DiscFile(int language) {
+  std::ifstream in(std::string(MIREL_DISC_DIR) + "/mrlaunch." + kLanguageCodes[language],
+                   std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class DiscLanguageFile : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    content = DiscFile(GetParam());
+    ASSERT_FALSE(content.empty()) << "missing or empty";
+  }
+  std::string content;
+};
+
+TEST_P(DiscLanguageFile, GivesEveryUsedMessageAndTheName) {
+  Languages languages;
+  ASSERT_NO_THROW(ReadLanguageText(content, GetParam(), languages));
+  EXPECT_EQ(languages.LanguageNames[GetParam()], kNames[GetParam()]);
+  for (int number : kUsedMessages) {
+    EXPECT_NE(languages.Messages.Text(number, GetParam()), "") << "message " << number;
+  }
+}
+
+// The reader skips blanks inside a number, so a text that begins with
+// something a number can continue with would silently change the number.
+TEST_P(DiscLanguageFile, EveryNumberReadsAsWritten) {
+  for (const std::string& line : SplitLanguageLines(content)) {
+    if (line.empty() || line[0] < '0' || line[0] > '9') {
+      EXPECT_EQ(ReadLeadingNumber(line), 0.0) << line;
+      continue;
+    }
+    std::string written = line.substr(0, line.find(' '));
+    ASSERT_EQ(written.find_first_not_of("0123456789"), std::string::npos) << line;
+    EXPECT_EQ(RoundHalfEven(ReadLeadingNumber(line)), std::stod(written)) << line;
+  }
+}
+
+TEST_P(DiscLanguageFile, IsWindows1252WithCrLfLineEnds) {
+  for (size_t i = 0; i < content.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(content[i]);
+    SCOPED_TRACE(::testing::Message() << "byte " << i);
+    if (c == '\r') {
+      EXPECT_TRUE(i + 1 < content.size() && content[i + 1] == '\n');
+    } else if (c == '\n') {
+      EXPECT_TRUE(i > 0 && content[i - 1] == '\r');
+    } else {
+      EXPECT_GE(c, 0x20) << "control character";
+      EXPECT_NE(c, 0x7F);
+      EXPECT_TRUE(c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+          << "undefined in Windows-1252: " << static_cast<int>(c);
+    }
+  }
+  EXPECT_EQ(content.substr(content.size() - 2), "\r\n") << "last line without its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, DiscLanguageFile, ::testing::Range(0, kLanguageCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kLanguageCodes[info.param]);
+                         });
+
+}  // namespace
+}  // namespace mirel
