@@ -1,0 +1,184 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "app/StartUp.h"
+#include "common/MessageStyle.h"
+#include "platform/FileSystem.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+
+namespace mirel {
+namespace {
+
+using testing::ProgramEnded;
+using testing::ScriptedView;
+using testing::TempFolder;
+
+const char kEnglish[] = "LanguageName = English\r\n6 Standing caption\r\n22 Season:\r\n";
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDirectory_ = CurrentDirectory();
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    savedSimulator_ = RegReadString(LocalMachine(), registry::kSimulatorKey,
+                                    registry::kSimulatorInstalledTo, simulatorDir_);
+    RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo,
+                   simulator.Path());
+    view.languageAnswers = {0, 0};
+    view.directoryAnswers = {simulator.Path()};
+  }
+  void TearDown() override {
+    SetCurrentDirectoryTo(savedDirectory_);
+    if (savedSimulator_) {
+      RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, simulatorDir_);
+    } else {
+      RegDeleteKeyTree(LocalMachine(), registry::kSimulatorKey);
+    }
+  }
+
+  // Runs start-up from a current directory, as the user starts the program.
+  void StartFrom(const TempFolder& folder, const std::string& arguments) {
+    SetCurrentDirectoryTo(folder.Path());
+    state.CommandLine = arguments;
+    StartUp(state, view);
+  }
+
+  SharedState state;
+  ScriptedView view;
+  TempFolder disc;
+  TempFolder elsewhere;
+  TempFolder simulator;
+
+ private:
+  std::string savedDirectory_;
+  std::string simulatorDir_;
+  bool savedSimulator_ = false;
+};
+
+TEST_F(StartUpTest, EndsAtOnceAndShowsNothingWithoutSwitchOrWinter) {
+  elsewhere.WriteFile("mrlaunch.eng", kEnglish);
+  EXPECT_THROW(StartFrom(elsewhere, ""), ProgramEnded);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"EndProgram"});
+  EXPECT_EQ(state.Lang.LanguagePresent[0], false);
+}
+
+TEST_F(StartUpTest, AWinterFolderOrFileMakesTheCurrentDirectoryTheSource) {
+  for (bool asFile : {false, true}) {
+    SCOPED_TRACE(asFile ? "WINTER file" : "WINTER folder");
+    TempFolder here;
+    if (asFile) {
+      here.WriteFile("WINTER", "x");
+    } else {
+      here.MakeFolder("WINTER");
+    }
+    here.WriteFile("mrlaunch.eng", kEnglish);
+    SharedState fresh;
+    state = fresh;
+    view = ScriptedView();
+    view.languageAnswers = {0};
+    view.directoryAnswers = {simulator.Path()};
+    StartFrom(here, "");
+    EXPECT_EQ(state.InstallDirSwitch, 1);
+    EXPECT_EQ(state.SourceDir, here.Path() + "\\");
+    EXPECT_TRUE(state.Lang.LanguagePresent[0]);
+    ASSERT_FALSE(view.captions.empty());
+    EXPECT_EQ(view.captions.front(), "Standing caption");
+  }
+}
+
+TEST_F(StartUpTest, RunsItsStepsInOrder) {
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", kEnglish);
+  StartFrom(disc, "");
+  std::vector<std::string> expected = {
+      "SetCaption Standing caption",
+      "CentreFormOnScreen",
+      "ScaleControlPosition imgInstAboutOn",
+      "ScaleControlPosition imgNoSpace",
+      "ScaleControlPosition ImgInstCessnaOn",
+      "ScaleControlPosition imgSeasonCessnaOn",
+      "ScaleControlPosition imgWinterOn",
+      "ScaleControlPosition imgSpringOn",
+      "ScaleControlPosition imgSummerOn",
+      "ScaleControlPosition imgFallOn",
+      "ScaleControlPosition imgTrashcanOn",
+      "ScaleControlPosition imgSeasonAboutOn",
+      "ScaleControlPosition lblSeason",
+  };
+  ASSERT_GT(view.calls.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(view.calls.begin(), view.calls.begin() + expected.size()), expected);
+  // Then the refresh: it hides the controls and asks for the language.
+  EXPECT_EQ(view.calls[expected.size()], "Hide imgWinterOn");
+  EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "ChooseLanguage"), view.calls.end());
+}
+
+TEST_F(StartUpTest, TheSwitchInAnyLetterCaseFindsTheDisc) {
+  disc.WriteFile("mrlaunch.eng", kEnglish);
+  elsewhere.MakeFolder("WINTER");  // the switch wins over a WINTER folder
+  const struct {
+    std::string arguments;
+    int16_t position;
+  } cases[] = {
+      {"/installdir" + disc.Path(), 1},
+      {"/REINSTALL /InstallDir" + disc.Path(), 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    state = SharedState();
+    view = ScriptedView();
+    view.languageAnswers = {0};
+    view.directoryAnswers = {simulator.Path()};
+    StartFrom(elsewhere, c.arguments);
+    EXPECT_EQ(state.InstallDirSwitch, c.position);
+    EXPECT_EQ(state.SourceDir, disc.Path() + "\\");
+    EXPECT_EQ(view.captions.front(), "Standing caption");
+  }
+}
+
+TEST_F(StartUpTest, ADirectoryThatIsNotFoundLeavesTheCurrentOne) {
+  elsewhere.WriteFile("mrlaunch.eng", kEnglish);
+  disc.WriteFile("mrlaunch.eng", "LanguageName = Disc\r\n6 Disc caption\r\n");
+  // A blank typed after the switch belongs to the directory text, which
+  // then names no folder.
+  for (const std::string& arguments :
+       {std::string("/INSTALLDIRX:\\no\\such\\folder"), "/INSTALLDIR " + disc.Path()}) {
+    SCOPED_TRACE(arguments);
+    state = SharedState();
+    view = ScriptedView();
+    view.languageAnswers = {0};
+    view.directoryAnswers = {simulator.Path()};
+    StartFrom(elsewhere, arguments);
+    EXPECT_EQ(state.SourceDir, elsewhere.Path() + "\\");
+    EXPECT_EQ(view.captions.front(), "Standing caption");
+  }
+}
+
+TEST_F(StartUpTest, AFailureShowsTheDiskErrorDialogAndEnds) {
+  elsewhere.WriteFile("afile.txt", "not a folder");
+  view.messageAnswers = {Answer::Ok};
+  EXPECT_THROW(StartFrom(elsewhere, "/INSTALLDIR" + (elsewhere / "afile.txt")), ProgramEnded);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "Disk Error");
+  EXPECT_EQ(view.messages[0].style, BoxStyle::Exclamation | BoxStyle::Ok);
+  EXPECT_EQ(view.calls.back(), "EndProgram");
+  EXPECT_TRUE(view.captions.empty());
+}
+
+TEST_F(StartUpTest, ABadLanguageFileEndsTheProgramAfterTheDialog) {
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", "LanguageName = English\r\n13 2 disks\r\n");
+  view.messageAnswers = {Answer::Ok};
+  EXPECT_THROW(StartFrom(disc, ""), ProgramEnded);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "Disk Error");
+  EXPECT_EQ(state.Lang.LanguageNames[0], "English");
+}
+
+}  // namespace
+}  // namespace mirel
