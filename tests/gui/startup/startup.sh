@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real program, started as a user starts it: from a folder that is no
+# disc it ends at once and shows nothing; with "/installdir" and the disc's
+# path it finds the disc, asks for the language and shows the main window
+# captioned with the first language's message 6.
+source "$(dirname "$0")/../lib.sh"
+gui_start 96
+disc=$gui_work/disc
+bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
+bash "$SRC_DIR/tools/disc/make-simulator.sh" "$WINEPREFIX" "$BUILD_DIR/sample-sim/fltsim95.exe" 'C:\FS6'
+caption6=$(tr -d '\r' <"$disc/mrlaunch.eng" | sed -n 's/^6 \(.*\)$/\1/p' | sed 's/ *$//')
+[ -n "$caption6" ] || fail "the English file has no message 6"
+
+# No disc here: the program ends by itself and no window is ever shown.
+nodisc=$gui_work/nodisc
+mkdir -p "$nodisc"
+cp "$disc/mrlaunch.exe" "$nodisc/"
+run_program "$nodisc" mrlaunch.exe
+wait_until "the program to end by itself" program_ended
+wait "$program_pid" || fail "the program ended with an error"
+[ -z "$(xdotool search --onlyvisible --name 'Scenery|LANGUAGE|Disk' 2>/dev/null)" ] || fail "a window was shown"
+pass "without a disc the program ends at once and shows nothing"
+
+# From elsewhere, the switch in lower case names the disc.
+winDisc=$(winepath -w "$disc")
+run_program "$nodisc" mrlaunch.exe "/installdir$winDisc"
+langua=$(wait_window "LANGUAGE SELECTION")
+click_in "$langua" 100 36
+main=$(wait_window "$caption6")
+pass "with /installdir the disc's languages are offered and the main window reads \"$caption6\""
+screenshot "$BUILD_DIR/gui-startup-main.png"
