@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/Failure.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
@@ -25,6 +26,17 @@ void SetCurrentDrive(const std::string& drive) {
   // "D:" alone means the current folder of drive D, which is the process's
   // current directory when that is already on D.
   if (!SetCurrentDirectoryA(drive.c_str())) ThrowLastError("changing to drive " + drive);
+}
+
+void EnsureDriveReady(const std::string& root) {
+  if (GetFileAttributesA(root.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+  DWORD error = GetLastError();
+  // A drive root always exists while the drive has a medium: "not found"
+  // here means the same as "not ready".
+  if (error == ERROR_NOT_READY || error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND) {
+    throw Failure(ErrorCode::DiskNotReady, "drive " + root.substr(0, 2));
+  }
+  ThrowWin32Error(error, "reading drive " + root.substr(0, 2));
 }
 
 void CopyFileReplacing(const std::string& source, const std::string& target) {

@@ -10,6 +10,10 @@ void SetCurrentDirectoryTo(const std::string& path);
 // current folder.
 void SetCurrentDrive(const std::string& drive);
 
+// Throws Failure(DiskNotReady) when the drive of a root such as "D:\"
+// cannot be read: no disc in it, or nothing behind its letter.
+void EnsureDriveReady(const std::string& root);
+
 void CopyFileReplacing(const std::string& source, const std::string& target);
 void SetNormalAttributes(const std::string& path);
 void DeleteOneFile(const std::string& path);

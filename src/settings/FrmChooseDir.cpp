@@ -61,6 +61,14 @@ FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
                       kDirListId, 135, 585, 4635, 2505);
   btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
   btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
+  // On a screen of more pixels per inch the lists grow while the controls
+  // keep their design places, so the list may reach under the buttons:
+  // the buttons lie on top, whole and clickable.
+  for (HWND child : {drive1_, dir1_, btnCancel_, btnOK_}) {
+    SetWindowLongPtrA(child, GWL_STYLE, GetWindowLongPtrA(child, GWL_STYLE) | WS_CLIPSIBLINGS);
+  }
+  SetWindowPos(btnCancel_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(btnOK_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // The lists start on the drive and folder that are current when the
   // window is first loaded.
   std::string start = CurrentDirectory();
@@ -115,10 +123,14 @@ bool FrmChooseDir::OpenFolder(const std::string& folder) {
   if (path.size() > 3 && path.back() == '\\') path.pop_back();
   std::vector<std::string> subfolders;
   try {
+    EnsureDriveReady(path.substr(0, 2) + "\\");
     subfolders = ListDirectory(path.size() == 3 ? path + "*" : path + "\\*", ListKind::FoldersOnly);
   } catch (const Failure& failure) {
-    ui::ShowMessageBox(Handle(), "Drive " + path.substr(0, 2) + " is not ready.\n\n" + failure.what(),
-                       BoxStyle::Exclamation | BoxStyle::Ok, "Disk Error");
+    std::string drive = path.substr(0, 2);
+    std::string text = failure.Code() == ErrorCode::DiskNotReady
+                           ? "The drive " + drive + " is not ready."
+                           : "The drive " + drive + " cannot be read (" + failure.what() + ").";
+    ui::ShowMessageBox(Handle(), text, BoxStyle::Exclamation | BoxStyle::Ok, "Disk Error");
     if (driveIndex_ >= 0) SendMessageA(drive1_, CB_SETCURSEL, static_cast<WPARAM>(driveIndex_), 0);
     return false;
   }
