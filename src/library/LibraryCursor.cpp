@@ -39,6 +39,15 @@ void LibraryCursor::PutByte(uint8_t value) {
   ++position_;
 }
 
+void LibraryCursor::PutBytes(const std::string& bytes) {
+  if (position_ == bytes_.size()) {
+    bytes_ += bytes;
+  } else {
+    bytes_.replace(position_, bytes.size(), bytes);
+  }
+  position_ += bytes.size();
+}
+
 uint8_t ReadLibByte(LibraryCursor& cursor) { return cursor.NextByte(); }
 
 uint16_t ReadLibWord(LibraryCursor& cursor) {
@@ -76,7 +85,7 @@ void WriteLibText(LibraryCursor& cursor, const std::string& text) {
   if (text.find('\0') != std::string::npos) {
     throw Failure(ErrorCode::InvalidCall, "a library text cannot hold a zero byte");
   }
-  for (char c : text) cursor.PutByte(static_cast<uint8_t>(c));
+  cursor.PutBytes(text);
   cursor.PutByte(0);
 }
 

@@ -26,8 +26,9 @@ class LibraryCursor {
 
   // The byte at the position; "Input past end of file" at the end.
   uint8_t NextByte();
-  // Overwrites the byte at the position, or appends at the end.
+  // Overwrite the bytes at the position, or append at the end.
   void PutByte(uint8_t value);
+  void PutBytes(const std::string& bytes);
 
  private:
   std::string bytes_;

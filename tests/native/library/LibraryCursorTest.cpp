@@ -111,6 +111,8 @@ TEST(LibraryCursor, WritingAfterSeekingBackOverwrites) {
   WriteLibWord(cursor, 0x5958);
   EXPECT_EQ(cursor.Bytes(), std::string("aXYd\0", 5));
   EXPECT_EQ(cursor.Position(), 3u);
+  WriteLibText(cursor, "ZZZ");  // over "d", the zero byte, and on past the end
+  EXPECT_EQ(cursor.Bytes(), std::string("aXYZZZ\0", 7));
 }
 
 }  // namespace
