@@ -9,6 +9,9 @@ namespace mirel {
 namespace {
 
 constexpr int kHeaderLength = 16;
+// The block between the header and the first section. No reader looks at
+// it; the writer always writes it the same way: eight zero words, 118, 0.
+constexpr int kFixedBlockZeroWords = 8;
 constexpr int32_t kFixedBlockMarker = 118;
 
 template <typename List>
@@ -82,7 +85,7 @@ std::string LayOutSceneryLibrary(LibraryImage& image) {
   LibraryCursor cursor;
   // The header is filled in once the offsets are known.
   for (int i = 0; i < kHeaderLength; ++i) WriteLibByte(cursor, 0);
-  for (int i = 0; i < 8; ++i) WriteLibWord(cursor, 0);
+  for (int i = 0; i < kFixedBlockZeroWords; ++i) WriteLibWord(cursor, 0);
   WriteLibWord(cursor, kFixedBlockMarker);
   WriteLibWord(cursor, 0);
 
