@@ -27,12 +27,12 @@ int16_t CheckedEntryCount(const LibraryImage& library) {
 }  // namespace
 
 int16_t FindLibraryEntry(const LibraryImage& library, const LibraryEntry& entry) {
-  int16_t found = 0;
-  int16_t count = CheckedEntryCount(library);
-  for (int16_t i = 1; i <= count; ++i) {
+  int found = 0;
+  int count = CheckedEntryCount(library);
+  for (int i = 1; i <= count; ++i) {
     if (library.Entries[i - 1].Title == entry.Title) found = i;
   }
-  return found;
+  return static_cast<int16_t>(found);
 }
 
 void RemoveLibraryEntryAt(LibraryImage& library, int16_t position) {
@@ -52,7 +52,7 @@ void PutLibraryEntry(LibraryImage& library, const LibraryEntry& entry) {
     library.Entries[position - 1] = entry;
     return;
   }
-  int16_t count = library.EntryCount;
+  int16_t count = CheckedEntryCount(library);
   if (count == std::numeric_limits<int16_t>::max()) {
     throw Failure(ErrorCode::Overflow, "the scenery library's area list is full");
   }

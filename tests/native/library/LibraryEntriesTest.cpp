@@ -49,6 +49,16 @@ TEST(FindLibraryEntry, LooksAtTheTitleAloneAndOnlyAtCountedEntries) {
   EXPECT_EQ(FindLibraryEntry(image, Titled("C")), 0);
 }
 
+TEST(FindLibraryEntry, ReachesTheLastPositionOfAFullList) {
+  LibraryImage image;
+  image.Entries.assign(32767, Titled("other"));
+  image.Entries.back().Title = kAddOn;
+  image.EntryCount = 32767;
+  EXPECT_EQ(FindLibraryEntry(image, Titled(kAddOn)), 32767);
+  EXPECT_THROW(PutLibraryEntry(image, Titled("new")), Failure);
+  EXPECT_EQ(image.EntryCount, 32767);
+}
+
 TEST(RemoveLibraryEntryAt, KeepsTheOrderOfTheOthers) {
   const struct {
     int16_t position;
