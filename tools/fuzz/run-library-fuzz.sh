@@ -40,7 +40,7 @@ runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
 corpus_size=$(ls "$corpus" | wc -l)
 found=$(ls "$findings" | wc -l)
 echo "ran $((end - start)) s, ${runs:-?} inputs, corpus $corpus_size files, findings $found, exit $status"
-grep -E "^#[0-9]+ +DONE" "$log" | tail -1 || true
+grep -E "^#[0-9]+[[:space:]]+DONE" "$log" | tail -1 || true
 if [ "$found" -ne 0 ] || [ "$status" -ne 0 ]; then
   echo "see $log and $findings" >&2
   exit 1
