@@ -1,0 +1,26 @@
+#pragma once
+// The area entries of the scenery library in memory. Positions are 1-based,
+// as the file's lists count them: position 1 is the first entry in the file.
+// An entry is known by its Title alone, matched character for character.
+#include <cstdint>
+
+#include "common/SharedState.h"
+#include "library/LibraryImage.h"
+
+namespace mirel {
+
+// The position of the last entry whose Title equals entry's, or 0.
+int16_t FindLibraryEntry(const LibraryImage& library, const LibraryEntry& entry);
+
+// Deletes the entry at 1..EntryCount; the others keep their order. Any other
+// position is "Subscript out of range" and changes nothing.
+void RemoveLibraryEntryAt(LibraryImage& library, int16_t position);
+
+// Overwrites the entry that FindLibraryEntry finds where it stands, or puts
+// the entry at the top of the list, every other entry one place down.
+void PutLibraryEntry(LibraryImage& library, const LibraryEntry& entry);
+
+// WorldVisPath and NewLibraryEntry for the current SimDir and InstallDir.
+void PrepareLibraryEntry(SharedState& state);
+
+}  // namespace mirel

@@ -1,0 +1,44 @@
+#include "library/SceneryLibraryFile.h"
+
+#include "common/Failure.h"
+#include "library/LibraryCodec.h"
+#include "library/LibraryEntries.h"
+#include "library/LibraryGuard.h"
+#include "platform/AtomicFile.h"
+#include "platform/Listing.h"
+#include "platform/WholeFile.h"
+
+namespace mirel {
+
+void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
+  RunGuardedStep(port, [&] {
+    std::string bytes = ReadWholeFile(path);
+    try {
+      library = ParseSceneryLibrary(bytes);
+    } catch (const Failure& failure) {
+      throw Failure(failure.Code(), path + ": " + failure.Detail());
+    }
+  });
+}
+
+void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
+  std::string bytes = LayOutSceneryLibrary(library);
+  RunGuardedStep(port, [&] { WriteFileAtomically(path, bytes); });
+}
+
+void AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+                     MessagePort& port) {
+  if (!ListingFinds(path, ListKind::PlainFiles)) return;
+  ReadSceneryLibrary(library, path, port);
+  PutLibraryEntry(library, entry);
+}
+
+void RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+                        MessagePort& port) {
+  if (!ListingFinds(path, ListKind::PlainFiles)) return;
+  ReadSceneryLibrary(library, path, port);
+  int16_t position = FindLibraryEntry(library, entry);
+  if (position != 0) RemoveLibraryEntryAt(library, position);
+}
+
+}  // namespace mirel

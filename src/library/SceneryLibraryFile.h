@@ -1,0 +1,37 @@
+#pragma once
+// The simulator's scenery library file on disk. Every step that can fail is
+// guarded by the disk error dialog (RunGuardedStep): a failure that lasts
+// through its tries leaves as a Failure.
+#include <string>
+
+#include "common/MessagePort.h"
+#include "library/LibraryImage.h"
+
+namespace mirel {
+
+// Fills library from the file, read in one operation. The file is read and
+// taken apart as one step: repeating it reads the file afresh, and passing
+// over it leaves library as it was. Callers call it only when the file
+// exists.
+void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
+
+// Writes library to path in the writer's layout, replacing any file there in
+// one step, and leaves the new FileLength and SectionOffsets in library. An
+// image that cannot be laid out (over 65,535 bytes, a value that does not
+// fit) is refused with a Failure before the disk is touched: repeating could
+// not help. While the write fails, and when it is passed over, the old file
+// stays as it was.
+void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
+
+// Reads the file into library and puts entry into it (PutLibraryEntry),
+// without writing. Without a plain file at path, library is not touched.
+void AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+                     MessagePort& port);
+
+// Reads the file into library and deletes the last entry whose Title is
+// entry's, without writing. Without a plain file at path, library is not
+// touched.
+void RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+                        MessagePort& port);
+
+}  // namespace mirel

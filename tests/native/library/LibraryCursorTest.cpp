@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/Failure.h"
+#include "library/LibraryCursor.h"
+
+namespace mirel {
+namespace {
+
+struct WordCase {
+  std::string bytes;
+  int32_t value;
+};
+
+const WordCase kWords[] = {
+    {std::string("\x00\x00", 2), 0},   {std::string("\x01\x00", 2), 1},
+    {std::string("\x34\x12", 2), 0x1234}, {std::string("\xFF\x7F", 2), 32767},
+    {std::string("\x00\x80", 2), 32768}, {std::string("\xFF\xFF", 2), 65535},
+};
+
+TEST(LibraryCursor, WordsAreTwoBytesLittleEndianUnsigned) {
+  for (const WordCase& c : kWords) {
+    SCOPED_TRACE(c.value);
+    LibraryCursor reader(c.bytes);
+    EXPECT_EQ(ReadLibWord(reader), c.value);
+    EXPECT_EQ(reader.Position(), 2u);
+
+    LibraryCursor writer;
+    WriteLibWord(writer, c.value);
+    EXPECT_EQ(writer.Bytes(), c.bytes);
+  }
+}
+
+TEST(LibraryCursor, BytesReadAndWriteTheirFullRange) {
+  LibraryCursor reader(std::string("\x00\x7F\x80\xFF", 4));
+  for (int expected : {0, 127, 128, 255}) EXPECT_EQ(ReadLibByte(reader), expected);
+
+  LibraryCursor writer;
+  for (int value : {0, 127, 128, 255}) WriteLibByte(writer, value);
+  EXPECT_EQ(writer.Bytes(), std::string("\x00\x7F\x80\xFF", 4));
+}
+
+TEST(LibraryCursor, TextsEndAtTheirZeroByteAndKeepHighCharacters) {
+  LibraryCursor reader(std::string("ab\0\0\xE9t\xFF\0z", 9));
+  EXPECT_EQ(ReadLibText(reader), "ab");
+  EXPECT_EQ(ReadLibText(reader), "");
+  EXPECT_EQ(ReadLibText(reader), "\xE9t\xFF");
+  EXPECT_EQ(reader.Position(), 8u);
+
+  LibraryCursor writer;
+  WriteLibText(writer, "\xE9t\xFF");
+  WriteLibText(writer, "");
+  EXPECT_EQ(writer.Bytes(), std::string("\xE9t\xFF\0\0", 5));
+}
+
+TEST(LibraryCursor, ReadingPastTheEndIsInputPastEndOfFile) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::function<void(LibraryCursor&)> read;
+  } cases[] = {
+      {"byte at the end", "", [](LibraryCursor& c) { ReadLibByte(c); }},
+      {"word with one byte left", "\x01", [](LibraryCursor& c) { ReadLibWord(c); }},
+      {"text without its zero byte", "abc", [](LibraryCursor& c) { ReadLibText(c); }},
+      {"text at the end", "", [](LibraryCursor& c) { ReadLibText(c); }},
+      {"seek beyond the end", "ab", [](LibraryCursor& c) { c.Seek(3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LibraryCursor cursor(c.bytes);
+    try {
+      c.read(cursor);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
+    }
+  }
+}
+
+TEST(LibraryCursor, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
+  const struct {
+    const char* name;
+    std::function<void(LibraryCursor&)> write;
+    int code;
+  } cases[] = {
+      {"byte 256", [](LibraryCursor& c) { WriteLibByte(c, 256); }, ErrorCode::Overflow},
+      {"byte -1", [](LibraryCursor& c) { WriteLibByte(c, -1); }, ErrorCode::Overflow},
+      {"word 65536", [](LibraryCursor& c) { WriteLibWord(c, 65536); }, ErrorCode::Overflow},
+      {"word -1", [](LibraryCursor& c) { WriteLibWord(c, -1); }, ErrorCode::Overflow},
+      {"text with a zero byte", [](LibraryCursor& c) { WriteLibText(c, std::string("a\0b", 3)); },
+       ErrorCode::InvalidCall},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LibraryCursor cursor;
+    try {
+      c.write(cursor);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Code(), c.code);
+    }
+    EXPECT_EQ(cursor.Bytes(), "");
+  }
+}
+
+TEST(LibraryCursor, WritingAfterSeekingBackOverwrites) {
+  LibraryCursor cursor;
+  WriteLibText(cursor, "abcd");
+  cursor.Seek(1);
+  WriteLibWord(cursor, 0x5958);
+  EXPECT_EQ(cursor.Bytes(), std::string("aXYd\0", 5));
+  EXPECT_EQ(cursor.Position(), 3u);
+  WriteLibText(cursor, "ZZZ");  // over "d", the zero byte, and on past the end
+  EXPECT_EQ(cursor.Bytes(), std::string("aXYZZZ\0", 7));
+}
+
+}  // namespace
+}  // namespace mirel

@@ -1,0 +1,260 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "LibraryFixture.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "library/LibraryCodec.h"
+#include "library/LibraryEntries.h"
+#include "library/SceneryLibraryFile.h"
+#include "platform/Handles.h"
+#include "platform/Listing.h"
+
+namespace mirel {
+namespace {
+
+using testing::BuildLibraryFile;
+using testing::ImageWithTitles;
+using testing::ProgramEnded;
+using testing::ReadFileBytes;
+using testing::SampleImage;
+using testing::ScriptedView;
+using testing::TempFolder;
+using testing::TitlesOf;
+using Titles = std::vector<std::string>;
+
+const LibraryEntry kAddOnEntry{30, 1, "C:\\FS6\\Mirel\\*.bgl", "Scenery Mirel V1.00"};
+
+// A ScriptedView that also runs a hook when a box is shown, as if the user
+// did something before answering.
+class HookedView : public ScriptedView {
+ public:
+  std::function<void()> beforeAnswer;
+  int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
+    if (beforeAnswer) beforeAnswer();
+    return ScriptedView::ShowMessage(text, style, title);
+  }
+};
+
+std::vector<std::string> FilesIn(const TempFolder& folder, const std::string& relative = "") {
+  return ListDirectory(folder.Path() + "\\" + relative, ListKind::PlainFiles);
+}
+
+std::string LaidOut(LibraryImage image) { return LayOutSceneryLibrary(image); }
+
+LibraryImage Sentinel() { return ImageWithTitles({"left", "as", "it was"}); }
+
+class SceneryLibraryFile : public ::testing::Test {
+ protected:
+  std::string WorldVis() const { return folder / "world.vis"; }
+  TempFolder folder;
+  ScriptedView view;  // any box without a scripted answer fails the test
+};
+
+TEST_F(SceneryLibraryFile, AFileInTheWritersLayoutIsWrittenBackByteForByte) {
+  folder.WriteFile("world.vis", BuildLibraryFile());
+  LibraryImage library;
+  ReadSceneryLibrary(library, WorldVis(), view);
+  testing::ExpectSameContents(library, SampleImage());
+  WriteSceneryLibrary(library, WorldVis(), view);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SceneryLibraryFile, AFileInAnotherLayoutIsWrittenInTheWritersLayout) {
+  testing::FileShape shape;
+  shape.order = {4, 6, 5, 2, 3, 1};
+  shape.gap = "gap";
+  shape.strayFlags = true;
+  shape.trailing = "after the end";
+  folder.WriteFile("world.vis", BuildLibraryFile(shape));
+  LibraryImage library;
+  ReadSceneryLibrary(library, WorldVis(), view);
+  WriteSceneryLibrary(library, WorldVis(), view);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+}
+
+TEST_F(SceneryLibraryFile, WritingMakesAFileWhereThereWasNone) {
+  LibraryImage library = SampleImage();
+  WriteSceneryLibrary(library, WorldVis(), view);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+  EXPECT_EQ(library.FileLength, static_cast<int32_t>(BuildLibraryFile().size()));
+}
+
+TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
+  folder.MakeFolder("folder.vis");
+  folder.WriteFile("hidden.vis", BuildLibraryFile());
+  folder.SetAttributes("hidden.vis", FILE_ATTRIBUTE_HIDDEN);
+  for (const char* name : {"missing.vis", "folder.vis", "hidden.vis", "nofolder\\world.vis"}) {
+    SCOPED_TRACE(name);
+    LibraryImage library = Sentinel();
+    AddLibraryEntry(library, folder / name, kAddOnEntry, view);
+    EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+    RemoveLibraryEntry(library, folder / name, kAddOnEntry, view);
+    EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+  }
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SceneryLibraryFile, AddPutsANewEntryAtTheTopOfTheFilesList) {
+  folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A", "B", "C"})));
+  LibraryImage library = Sentinel();
+  AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+  WriteSceneryLibrary(library, WorldVis(), view);
+  LibraryImage written = ParseSceneryLibrary(ReadFileBytes(WorldVis()));
+  EXPECT_EQ(TitlesOf(written), (Titles{kAddOnEntry.Title, "A", "B", "C"}));
+  EXPECT_EQ(written.Entries[0].Path, kAddOnEntry.Path);
+}
+
+TEST_F(SceneryLibraryFile, AddOverwritesAnEarlierInstallationsEntryInPlace) {
+  LibraryImage old = ImageWithTitles({"A", "B", "C", "D", kAddOnEntry.Title, "F"});
+  old.Entries[4] = {12, 0, "D:\\Elsewhere\\*.bgl", kAddOnEntry.Title};
+  folder.WriteFile("world.vis", LaidOut(old));
+  LibraryImage library;
+  AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+  ASSERT_EQ(library.EntryCount, 6);
+  EXPECT_EQ(library.Entries[4].Path, kAddOnEntry.Path);
+  EXPECT_EQ(library.Entries[4].Active, 1);
+  EXPECT_EQ(TitlesOf(library), TitlesOf(old));
+}
+
+TEST_F(SceneryLibraryFile, RemoveTakesOutTheLaterOfTwoEntriesOnly) {
+  LibraryImage old = ImageWithTitles({"A", kAddOnEntry.Title, "C", kAddOnEntry.Title});
+  folder.WriteFile("world.vis", LaidOut(old));
+  LibraryImage library;
+  RemoveLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+  EXPECT_EQ(TitlesOf(library), (Titles{"A", kAddOnEntry.Title, "C"}));
+  EXPECT_EQ(library.Entries[1].Path, old.Entries[1].Path);
+}
+
+TEST_F(SceneryLibraryFile, RemoveWithoutAMatchWritesTheFileBackUnchanged) {
+  folder.WriteFile("world.vis", BuildLibraryFile());
+  LibraryImage library;
+  RemoveLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+  WriteSceneryLibrary(library, WorldVis(), view);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+}
+
+TEST_F(SceneryLibraryFile, ACutShortFileIsShownAsInputPastEndOfFileAndNeverTaken) {
+  std::string file = BuildLibraryFile();
+  folder.WriteFile("world.vis", file.substr(0, file.size() - 5));
+  view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
+  LibraryImage library = Sentinel();
+  try {
+    AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
+    EXPECT_NE(failure.Detail().find(WorldVis()), std::string::npos) << failure.Detail();
+  }
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.messages[0].text, "Input past End of File");
+  EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+}
+
+TEST_F(SceneryLibraryFile, RepeatingAReadTakesTheFileAfresh) {
+  std::string file = BuildLibraryFile();
+  folder.WriteFile("world.vis", file.substr(0, 20));
+  HookedView hooked;
+  hooked.beforeAnswer = [&] { folder.WriteFile("world.vis", file); };
+  hooked.messageAnswers = {Answer::Ok};
+  LibraryImage library;
+  ReadSceneryLibrary(library, WorldVis(), hooked);
+  testing::ExpectSameContents(library, SampleImage());
+  EXPECT_EQ(hooked.messages.size(), 1u);
+}
+
+TEST_F(SceneryLibraryFile, AReadPassedOverLeavesTheImageAsItWas) {
+  folder.WriteFile("world.vis", "short");
+  view.messageAnswers = {Answer::Ignore};
+  LibraryImage library = Sentinel();
+  ReadSceneryLibrary(library, WorldVis(), view);
+  EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+}
+
+TEST_F(SceneryLibraryFile, AnImageTooLongForTheFileIsRefusedBeforeTheDiskIsTouched) {
+  folder.WriteFile("world.vis", BuildLibraryFile());
+  LibraryImage library = SampleImage();
+  library.Entries[0].Path.assign(65535, 'p');
+  try {
+    WriteSceneryLibrary(library, WorldVis(), view);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
+  }
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+}
+
+TEST_F(SceneryLibraryFile, AMissingFolderIsShownAndNothingIsMade) {
+  view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
+  LibraryImage library = SampleImage();
+  try {
+    WriteSceneryLibrary(library, folder / "nofolder\\world.vis", view);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound);
+  }
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.messages[0].text, "Path doesn't exist");
+  EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+// Another program holding the file open without sharing its deletion keeps
+// it from being replaced, on Windows and under Wine alike.
+UniqueFile HoldOpen(const std::string& path) {
+  UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  EXPECT_TRUE(file.Valid());
+  return file;
+}
+
+TEST_F(SceneryLibraryFile, AFileThatCannotBeReplacedStaysByteForByte) {
+  std::string old = LaidOut(ImageWithTitles({"A", "B"}));
+  folder.WriteFile("world.vis", old);
+  UniqueFile held = HoldOpen(WorldVis());
+  view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
+  LibraryImage library = SampleImage();
+  EXPECT_THROW(WriteSceneryLibrary(library, WorldVis(), view), Failure);
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.messages[0].title, "Disk Error");
+  EXPECT_EQ(view.messages[0].text, "Path/File access error");
+  held.Reset();
+  EXPECT_EQ(ReadFileBytes(WorldVis()), old);
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+}
+
+TEST_F(SceneryLibraryFile, RepeatingTheWriteSucceedsOnceTheFileIsLetGo) {
+  folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A", "B"})));
+  UniqueFile held = HoldOpen(WorldVis());
+  HookedView hooked;
+  hooked.beforeAnswer = [&] { held.Reset(); };
+  hooked.messageAnswers = {Answer::Ok};
+  LibraryImage library = SampleImage();
+  WriteSceneryLibrary(library, WorldVis(), hooked);
+  EXPECT_EQ(hooked.messages.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+}
+
+TEST_F(SceneryLibraryFile, AWritePassedOverLeavesTheOldFile) {
+  std::string old = LaidOut(ImageWithTitles({"A"}));
+  folder.WriteFile("world.vis", old);
+  UniqueFile held = HoldOpen(WorldVis());
+  view.messageAnswers = {Answer::Ignore};
+  LibraryImage library = SampleImage();
+  WriteSceneryLibrary(library, WorldVis(), view);
+  held.Reset();
+  EXPECT_EQ(ReadFileBytes(WorldVis()), old);
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+}
+
+}  // namespace
+}  // namespace mirel
