@@ -1,0 +1,54 @@
+#include "platform/BinaryFile.h"
+
+#include "common/Failure.h"
+#include "platform/Win32Error.h"
+
+namespace mirel {
+
+BinaryFile::BinaryFile(const std::string& path, FileAccess access) : path_(path) {
+  DWORD rights = access == FileAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  file_.Reset(CreateFileA(path.c_str(), rights, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file_) ThrowLastError("opening " + path);
+}
+
+int64_t BinaryFile::Length() const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file_.Get(), &size)) ThrowLastError("reading the size of " + path_);
+  return size.QuadPart;
+}
+
+void BinaryFile::Seek(int64_t position) {
+  if (position < 0) {
+    throw Failure(ErrorCode::InvalidCall, "moving to position " + std::to_string(position) + " in " + path_);
+  }
+  LARGE_INTEGER to;
+  to.QuadPart = position;
+  if (!SetFilePointerEx(file_.Get(), to, nullptr, FILE_BEGIN)) ThrowLastError("moving in " + path_);
+}
+
+void BinaryFile::Read(char* buffer, uint32_t count) {
+  DWORD got = 0;
+  if (!ReadFile(file_.Get(), buffer, count, &got, nullptr)) ThrowLastError("reading " + path_);
+  if (got != count) {
+    throw Failure(ErrorCode::InputPastEndOfFile,
+                  "reading " + std::to_string(count) + " bytes of " + path_ + ": only " +
+                      std::to_string(got) + " were left");
+  }
+}
+
+void BinaryFile::Write(const char* buffer, uint32_t count) {
+  DWORD put = 0;
+  if (!WriteFile(file_.Get(), buffer, count, &put, nullptr)) ThrowLastError("writing " + path_);
+  // Some file systems take part of a write and report success when they
+  // run out of room; the rest would be lost without a word.
+  if (put != count) ThrowWin32Error(ERROR_HANDLE_DISK_FULL, "writing " + path_);
+}
+
+void BinaryFile::Close() {
+  if (!file_) return;
+  HANDLE handle = file_.Release();
+  if (!CloseHandle(handle)) ThrowLastError("closing " + path_);
+}
+
+}  // namespace mirel

@@ -1,0 +1,73 @@
+// Patch failures that need a drive of their own: run by
+// mounted_patch_test.sh, which mounts a read-only drive and a full one and
+// names them in MIREL_READONLY_DIR and MIREL_FULL_DIR.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "PatchBytes.h"
+#include "TempFolder.h"
+#include "common/Failure.h"
+#include "install/PatchFile.h"
+
+namespace mirel {
+namespace {
+
+using testing::OpenedByNobody;
+using testing::PatternBytes;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+
+std::string FolderFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') {
+    throw std::runtime_error(std::string(name) + " is not set: run this through mounted_patch_test.sh");
+  }
+  return value;
+}
+
+// Both files were open or being opened when the failure came; neither may
+// stay open, and the patch, on a writable drive, can then be deleted.
+void ExpectBothClosed(const std::string& patch, const std::string& target) {
+  EXPECT_TRUE(OpenedByNobody(target));
+  EXPECT_TRUE(OpenedByNobody(patch));
+  EXPECT_TRUE(DeleteFileA(patch.c_str())) << GetLastError();
+}
+
+TEST(MountedPatchFile, ReadOnlyTargetIsAFailureAndLeavesNothingOpen) {
+  const std::string target = FolderFromEnvironment("MIREL_READONLY_DIR") + "\\munich.bgl";
+  const std::string before = ReadFileBytes(target);
+  TempFolder disc;
+  disc.WriteFile("mun_ptc.bin", PatternBytes(2500, 1));
+  try {
+    ApplyPatchFile(disc / "mun_ptc.bin", target, 0);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    // Wine gives ERROR_ACCESS_DENIED for a write open on a read-only mount.
+    EXPECT_EQ(failure.Code(), ErrorCode::PathFileAccessError) << failure.what();
+  }
+  EXPECT_EQ(ReadFileBytes(target), before);
+  ExpectBothClosed(disc / "mun_ptc.bin", target);
+}
+
+TEST(MountedPatchFile, FullDriveStopsTheWriteAndLeavesNothingOpen) {
+  const std::string target = FolderFromEnvironment("MIREL_FULL_DIR") + "\\munich.bgl";
+  const size_t targetSize = ReadFileBytes(target).size();
+  TempFolder disc;
+  // Longer than the room left beside the target, so that the target must
+  // grow past what the drive holds.
+  disc.WriteFile("mun_ptc.bin", PatternBytes(targetSize + 64 * 1024, 1));
+  try {
+    ApplyPatchFile(disc / "mun_ptc.bin", target, 0);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::DiskFull) << failure.what();
+  }
+  ExpectBothClosed(disc / "mun_ptc.bin", target);
+  EXPECT_TRUE(MoveFileA(target.c_str(), (target + ".moved").c_str())) << GetLastError();
+}
+
+}  // namespace
+}  // namespace mirel

@@ -1,0 +1,76 @@
+// Copies every first-level folder of a source tree into a target folder with
+// the program's own copy routine, as the install copies the disc, and prints
+// the files, bytes and seconds. Usage: copy_bench SOURCE TARGET
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ScriptedView.h"
+#include "common/Failure.h"
+#include "install/CopyFiles.h"
+#include "platform/FileSystem.h"
+#include "platform/Listing.h"
+
+namespace {
+
+// Does between files what the real main window does: looks at the queue
+// without taking input out of it.
+class BenchView : public mirel::testing::ScriptedView {
+ public:
+  void SetCaption(const std::string& caption) override { last = caption; }
+  void KeepAlive() override {
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
+  }
+  std::string last;
+};
+
+bool IsFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: copy_bench SOURCE TARGET\n");
+    return 2;
+  }
+  const std::string source = argv[1];
+  const std::string target = argv[2];
+  try {
+    std::vector<std::string> folders;
+    for (const std::string& name : mirel::ListDirectory(source + "\\*.*", mirel::ListKind::WithFolders)) {
+      if (name != "." && name != ".." && IsFolder(source + "\\" + name)) folders.push_back(name);
+    }
+    mirel::SharedState state;
+    state.Lang.Messages.Set(31, 0, "Copying");
+    std::vector<mirel::FileList> lists;
+    for (const std::string& folder : folders) {
+      lists.push_back(mirel::ListDirectory(source + "\\" + folder + "\\*.*", mirel::ListKind::PlainFiles));
+      state.Files.FilesTotal = static_cast<int16_t>(state.Files.FilesTotal + lists.back().size());
+    }
+
+    BenchView view;
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    mirel::MakeDirectory(target);
+    for (size_t i = 0; i < folders.size(); ++i) {
+      mirel::MakeDirectory(target + "\\" + folders[i]);
+      mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
+                          target + "\\" + folders[i] + "\\");
+    }
+    QueryPerformanceCounter(&end);
+    double seconds = double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+    std::printf("files %d seconds %.3f last caption \"%s\"\n", state.Files.FilesCopied, seconds,
+                view.last.c_str());
+    return 0;
+  } catch (const mirel::Failure& failure) {
+    std::fprintf(stderr, "failure %d: %s\n", failure.Code(), failure.what());
+    return 1;
+  }
+}
