@@ -46,7 +46,9 @@ bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::str
                               reinterpret_cast<BYTE*>(buffer.data()), &size);
   }
   if (result != ERROR_SUCCESS || size == 0) return false;
-  text = TextBeforeNul(std::string(buffer.data(), buffer.size()));
+  // A value of another type was never read: its buffer is empty, and so is
+  // the text it gives.
+  text = TextBeforeNul(std::string(buffer.begin(), buffer.end()));
   return true;
 }
 
@@ -59,7 +61,9 @@ bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath) {
   }
   {
     UniqueKey key(raw);
-    char name[261];
+    // Room for 260 characters and the zero after them; zero-filled, since
+    // the enumeration writes only as far as the name's own zero.
+    char name[261] = {};
     // Always index 0: each deletion moves the next subkey there.
     while (RegEnumKeyA(key.Get(), 0, name, sizeof name) == ERROR_SUCCESS) {
       std::string subkey = TextBeforeNul(std::string(name, sizeof name));

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+struct SharedState;
+class MainView;
+
+constexpr const char* kChooseSimulatorCaption = "Choose Flight Simulator directory";
+
+// Finds the simulator's directory: the one its own setup registered, taken
+// as it stands, or else the one the user picks in the directory chooser.
+// Sets SimDir when a directory is found and gives it; gives empty text,
+// with SimDir unchanged, when the user cancels.
+std::string LocateSimulator(SharedState& state, MainView& view);
+
+}  // namespace mirel
