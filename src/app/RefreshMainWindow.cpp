@@ -9,9 +9,15 @@
 #include "common/Rounding.h"
 #include "i18n/Languages.h"
 #include "i18n/MessageNumber.h"
+#include "install/SourceLists.h"
+#include "library/LibraryEntries.h"
+#include "platform/DiskSpace.h"
 #include "platform/FileSystem.h"
+#include "platform/Listing.h"
 #include "settings/RegistryLayout.h"
 #include "settings/RegistryStore.h"
+#include "settings/SimulatorLayout.h"
+#include "settings/SimulatorLocation.h"
 
 namespace mirel {
 namespace {
@@ -22,6 +28,9 @@ constexpr MainControl kHiddenByRefresh[] = {
     MainControl::ImgInstCessnaOn,   MainControl::imgSeasonAboutOn, MainControl::imgInstAboutOn,
     MainControl::lblSeason,         MainControl::imgNoSpace,
 };
+
+// The room the add-on needs on the install drive, in millions of bytes.
+constexpr int32_t kAddOnMegabytes = 65;
 
 constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::imgWinterOn,
                                           MainControl::imgSpringOn, MainControl::imgSummerOn,
@@ -61,7 +70,8 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
   }
   LoadSeasonNames(state);
   state.IsInstalled = false;
-  state.InstallDir = state.SimDir + "\\Mirel";
+  LocateSimulator(state, view);
+  state.InstallDir = state.SimDir + "\\" + simulator::kAddOnFolder;
   LoadPictureIfPresent(view, "inst_off.bmp");
   view.FitFormToPicture();
 }
@@ -78,6 +88,9 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     ShowSeason(state, view, static_cast<int16_t>(season[0] - '0'));
   }
   ReadProductValue(registry::kFs6InstalledTo, state.SimDir);
+  if (!ListingFinds(state.SimDir + "\\" + simulator::kSceneryLibrary, ListKind::PlainFiles)) {
+    LocateSimulator(state, view);
+  }
   ReadProductValue(registry::kInstalledFrom, state.SourceDir);
   if (state.InstallDirSwitch != 0) {
     state.SourceDir = WithTrailingBackslash(CurrentDirectory());
@@ -92,6 +105,7 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
 }  // namespace
 
 void RefreshMainWindow(SharedState& state, MainView& view) {
+  ListSourceFolders(state);
   for (MainControl control : kHiddenByRefresh) view.SetVisible(control, false);
 
   bool installed = ReadProductValue(registry::kInstalledTo, state.InstallDir);
@@ -101,6 +115,11 @@ void RefreshMainWindow(SharedState& state, MainView& view) {
   } else {
     BuildSeasonScreen(state, view);
   }
+
+  if (state.SimDir.empty()) return;
+  PrepareLibraryEntry(state);
+  int32_t freeSpace = FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\");
+  if (!state.IsInstalled && freeSpace < kAddOnMegabytes) view.SetVisible(MainControl::imgNoSpace, true);
 }
 
 void LoadSeasonNames(SharedState& state) {
