@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "SavedRegistryValue.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
 #include "app/StartUp.h"
@@ -26,8 +27,6 @@ class StartUpTest : public ::testing::Test {
   void SetUp() override {
     savedDirectory_ = CurrentDirectory();
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-    savedSimulator_ = RegReadString(LocalMachine(), registry::kSimulatorKey,
-                                    registry::kSimulatorInstalledTo, simulatorDir_);
     RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo,
                    simulator.Path());
     view.languageAnswers = {0, 0};
@@ -35,11 +34,6 @@ class StartUpTest : public ::testing::Test {
   }
   void TearDown() override {
     SetCurrentDirectoryTo(savedDirectory_);
-    if (savedSimulator_) {
-      RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, simulatorDir_);
-    } else {
-      RegDeleteKeyTree(LocalMachine(), registry::kSimulatorKey);
-    }
   }
 
   // Runs start-up from a current directory, as the user starts the program.
@@ -57,8 +51,7 @@ class StartUpTest : public ::testing::Test {
 
  private:
   std::string savedDirectory_;
-  std::string simulatorDir_;
-  bool savedSimulator_ = false;
+  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
 };
 
 TEST_F(StartUpTest, EndsAtOnceAndShowsNothingWithoutSwitchOrWinter) {

@@ -1,0 +1,204 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SavedRegistryValue.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "app/RefreshMainWindow.h"
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "platform/FileSystem.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+
+namespace mirel {
+namespace {
+
+using testing::ScriptedView;
+using testing::TempFolder;
+
+// A source disc with a background and a few files, a simulator with its
+// library file, and the messages of two languages.
+class Refresh : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDirectory_ = CurrentDirectory();
+    disc.WriteFile("inst_off.bmp", "not read by the stand-in");
+    disc.WriteFile("seas_off.bmp", "not read by the stand-in");
+    disc.WriteFile("WINTER\\w1.r8", "w");
+    disc.WriteFile("SCENERY\\a.bgl", "a");
+    disc.WriteFile("SPRING\\s1.r8", "s");
+    simulator.WriteFile("scenery\\world.vis", "library");
+    SetCurrentDirectoryTo(disc.Path());
+    state.SourceDir = disc.Path() + "\\";
+    state.InstallDirSwitch = 1;
+    for (int language : {0, 3}) {
+      const char* tag = language == 0 ? "en" : "de";
+      for (int n : {4, 5, 7, 8, 9, 10, 22}) {
+        state.Lang.Messages.Set(n, language, std::string(tag) + std::to_string(n));
+      }
+      state.Lang.LanguagePresent[static_cast<size_t>(language)] = true;
+    }
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, simulator.Path());
+  }
+  void TearDown() override {
+    SetCurrentDirectoryTo(savedDirectory_);
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+  }
+
+  void Install(const std::string& season, const std::string& language) {
+    const std::pair<const char*, std::string> values[] = {
+        {registry::kInstalledTo, simulator / "Mirel"}, {registry::kFs6InstalledTo, simulator.Path()},
+        {registry::kSeason, season},                   {registry::kInstalledFrom, disc.Path() + "\\"},
+        {registry::kLanguage, language}};
+    for (const auto& value : values) {
+      RegWriteString(LocalMachine(), registry::kProductKey, value.first, value.second);
+    }
+  }
+
+  bool Called(const std::string& call) const {
+    return std::find(view.calls.begin(), view.calls.end(), call) != view.calls.end();
+  }
+
+  SharedState state;
+  ScriptedView view;
+  TempFolder disc;
+  TempFolder simulator;
+
+ private:
+  std::string savedDirectory_;
+  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
+};
+
+TEST_F(Refresh, BuildsTheInstallScreenWhenNothingIsInstalled) {
+  view.languageAnswers = {3};
+  view.visible.fill(true);
+  RefreshMainWindow(state, view);
+
+  EXPECT_FALSE(state.IsInstalled);
+  EXPECT_EQ(state.Lang.CurrentLanguage, 3);
+  EXPECT_EQ(state.SimDir, simulator.Path());
+  EXPECT_EQ(state.InstallDir, simulator / "Mirel");
+  EXPECT_EQ(state.SeasonNames[1], "de10");
+  EXPECT_EQ(state.SeasonNames[2], "de7");
+  EXPECT_EQ(view.background, "inst_off.bmp");
+  EXPECT_TRUE(Called("FitFormToPicture"));
+  EXPECT_TRUE(view.directoryCaptions.empty());  // the simulator is registered
+  for (int i = 0; i < kMainControlCount; ++i) {
+    SCOPED_TRACE(testing::ControlName(static_cast<MainControl>(i)));
+    EXPECT_FALSE(view.visible[static_cast<size_t>(i)]);
+  }
+  // The lists and the count of this pass only.
+  EXPECT_EQ(state.Files.WinterList, std::vector<std::string>{"w1.r8"});
+  EXPECT_EQ(state.Files.FilesTotal, 2);
+  EXPECT_EQ(state.WorldVisPath, simulator / "scenery\\world.vis");
+  EXPECT_EQ(state.NewLibraryEntry.Path, simulator / "Mirel\\*.bgl");
+
+  // A second refresh asks no language again and counts the files afresh.
+  RefreshMainWindow(state, view);
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "ChooseLanguage"), 1);
+  EXPECT_EQ(state.Files.FilesTotal, 2);
+}
+
+TEST_F(Refresh, BuildsTheSeasonScreenFromTheRegistry) {
+  Install("2", "3");
+  RefreshMainWindow(state, view);
+
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_FALSE(Called("ChooseLanguage"));
+  EXPECT_EQ(state.Lang.CurrentLanguage, 3);
+  EXPECT_EQ(state.InstallDir, simulator / "Mirel");
+  EXPECT_EQ(state.SelectedSeason, 2);
+  EXPECT_EQ(state.SeasonText, "de7");
+  EXPECT_TRUE(view.IsVisible(MainControl::imgSpringOn));
+  EXPECT_FALSE(view.IsVisible(MainControl::imgWinterOn));
+  EXPECT_TRUE(view.IsVisible(MainControl::lblSeason));
+  EXPECT_EQ(view.seasonLabel, "de7");
+  EXPECT_EQ(view.LastCaption(), "de22 de7");
+  EXPECT_EQ(view.background, "seas_off.bmp");
+  EXPECT_FALSE(view.IsVisible(MainControl::imgNoSpace));  // never on the season screen
+}
+
+TEST_F(Refresh, OnlyTheExactTextsOneToFourSelectASeason) {
+  for (const char* season : {"5", " 2", "2 ", "", "02"}) {
+    SCOPED_TRACE(std::string("Season \"") + season + "\"");
+    Install(season, "0");
+    state.SelectedSeason = 0;
+    view = ScriptedView();
+    RefreshMainWindow(state, view);
+    EXPECT_EQ(state.SelectedSeason, 0);
+    EXPECT_FALSE(view.IsVisible(MainControl::lblSeason));
+    EXPECT_TRUE(view.captions.empty());
+    EXPECT_EQ(state.SeasonText, season);
+  }
+}
+
+TEST_F(Refresh, ALanguageOutsideTheTableIsAClearFailure) {
+  Install("1", "9");
+  try {
+    RefreshMainWindow(state, view);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
+  }
+}
+
+TEST_F(Refresh, ReinstallBuildsTheInstallScreenOverAnInstallation) {
+  Install("1", "0");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, "X:\\elsewhere");
+  state.CommandLine = "/reinstall";
+  view.languageAnswers = {0};
+  RefreshMainWindow(state, view);
+  EXPECT_FALSE(state.IsInstalled);
+  EXPECT_TRUE(Called("ChooseLanguage"));
+  EXPECT_EQ(state.InstallDir, simulator / "Mirel");
+}
+
+TEST_F(Refresh, ASimulatorWithoutItsLibraryIsLookedForAgain) {
+  Install("1", "0");
+  DeleteOneFile(simulator / "scenery\\world.vis");
+  RegDeleteKeyTree(LocalMachine(), registry::kSimulatorKey);
+  view.directoryAnswers = {"C:\\Other\\FS6"};
+  RefreshMainWindow(state, view);
+  EXPECT_EQ(view.directoryCaptions, std::vector<std::string>{"Choose Flight Simulator directory"});
+  EXPECT_EQ(state.SimDir, "C:\\Other\\FS6");
+}
+
+TEST_F(Refresh, ACancelledChooserLeavesNoSimulatorAndNoWarning) {
+  RegDeleteKeyTree(LocalMachine(), registry::kSimulatorKey);
+  view.languageAnswers = {0};
+  view.directoryAnswers = {""};
+  view.messageAnswers = {Answer::Ok};
+  RefreshMainWindow(state, view);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "en4");
+  EXPECT_EQ(view.messages[0].text, "en5 ");
+  EXPECT_EQ(state.SimDir, "");
+  EXPECT_EQ(state.WorldVisPath, "");
+  EXPECT_FALSE(view.IsVisible(MainControl::imgNoSpace));
+}
+
+TEST_F(Refresh, ADriveWithoutRoomShowsTheWarning) {
+  // A drive letter that names nothing has no free space at all.
+  RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, "Q:\\FS6");
+  view.languageAnswers = {0};
+  RefreshMainWindow(state, view);
+  EXPECT_EQ(state.InstallDir, "Q:\\FS6\\Mirel");
+  EXPECT_TRUE(view.IsVisible(MainControl::imgNoSpace));
+}
+
+TEST_F(Refresh, NoLanguageFileEndsWithAMessageNamingTheFolder) {
+  state.Lang.LanguagePresent.fill(false);
+  view.messageAnswers = {Answer::Ok};
+  EXPECT_THROW(RefreshMainWindow(state, view), testing::ProgramEnded);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].text.find(disc.Path()), std::string::npos);
+  EXPECT_EQ(view.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+}
+
+}  // namespace
+}  // namespace mirel
