@@ -2,13 +2,18 @@
 // prints its answer on standard output.
 // Usage: forms_harness.exe langua PRESENT   (PRESENT: seven 0/1 digits)
 //        forms_harness.exe choosedir CAPTION [TIMES]
+//        forms_harness.exe copy SOURCE\ TARGET\   (the main window copies a folder)
 #include <windows.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "app/FrmMain.h"
+#include "app/MainWindowView.h"
 #include "i18n/FrmLangua.h"
+#include "install/CopyFiles.h"
+#include "platform/Listing.h"
 #include "settings/FrmChooseDir.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +35,28 @@ int main(int argc, char** argv) {
       std::string answer = frmChooseDir.Choose(argv[2]);
       std::printf("directory [%s]\n", answer.c_str());
       std::fflush(stdout);
+    }
+    return 0;
+  }
+  if (form == "copy" && argc > 3) {
+    mirel::FrmMain frmMain;
+    mirel::MainWindowView view(frmMain);
+    mirel::SharedState state;
+    state.Lang.Messages.Set(31, 0, "Copying");
+    mirel::FileList list = mirel::ListDirectory(std::string(argv[2]) + "*.*", mirel::ListKind::PlainFiles);
+    state.Files.FilesTotal = static_cast<int16_t>(list.size());
+    view.SetCaption("copy ready");
+    frmMain.Show();
+    // The copy starts from a click, as the commands do.
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+      if (message.message == WM_LBUTTONUP) {
+        mirel::CopyFileList(state, view, list, argv[2], argv[3]);
+        view.SetCaption("copy done");
+        continue;
+      }
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
     }
     return 0;
   }
