@@ -1,0 +1,74 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "common/Directories.h"
+#include "common/Failure.h"
+#include "common/PictureFiles.h"
+#include "platform/FileSystem.h"
+
+namespace mirel {
+namespace {
+
+using testing::TempFolder;
+
+class Directories : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = CurrentDirectory(); }
+  void TearDown() override { SetCurrentDirectoryTo(saved_); }
+  TempFolder folder;
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(Directories, ChangesToAFolderThatIsFound) {
+  folder.MakeFolder("disc");
+  ChangeToDirectory(folder / "disc");
+  EXPECT_EQ(CurrentDirectory(), folder / "disc");
+}
+
+TEST_F(Directories, PassesOverWhatIsNotFound) {
+  folder.MakeFolder("empty");
+  SetCurrentDirectoryTo(folder.Path());
+  for (const std::string& path : {folder / "missing", std::string("X:\\nowhere"), std::string()}) {
+    SCOPED_TRACE(path);
+    ChangeToDirectory(path);
+    EXPECT_EQ(CurrentDirectory(), folder.Path());
+  }
+}
+
+TEST_F(Directories, APathEndingInABackslashCountsByWhatTheFolderHolds) {
+  folder.MakeFolder("empty");
+  folder.WriteFile("full\\a.txt", "a");
+  // Even an empty folder lists its "." entries; only a drive root can
+  // list nothing at all.
+  ChangeToDirectory(folder / "empty\\");
+  EXPECT_EQ(CurrentDirectory(), folder / "empty");
+  ChangeToDirectory(folder / "full\\");
+  EXPECT_EQ(CurrentDirectory(), folder / "full");
+}
+
+TEST_F(Directories, AFileThatIsFoundButIsNoFolderIsAFailure) {
+  folder.WriteFile("file.txt", "x");
+  EXPECT_THROW(ChangeToDirectory(folder / "file.txt"), Failure);
+}
+
+TEST_F(Directories, APictureIsLoadedOnlyWhenItIsAPlainFile) {
+  folder.WriteFile("plain.bmp", "p");
+  folder.WriteFile("hidden.bmp", "h");
+  folder.SetAttributes("hidden.bmp", FILE_ATTRIBUTE_HIDDEN);
+  folder.MakeFolder("folder.bmp");
+  testing::ScriptedView view;
+  for (const char* name : {"hidden.bmp", "folder.bmp", "missing.bmp"}) {
+    LoadPictureIfPresent(view, folder / name);
+    EXPECT_EQ(view.background, "") << name;
+  }
+  LoadPictureIfPresent(view, folder / "plain.bmp");
+  EXPECT_EQ(view.background, folder / "plain.bmp");
+}
+
+}  // namespace
+}  // namespace mirel
