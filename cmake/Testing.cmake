@@ -13,32 +13,30 @@ function(mirel_add_googletest)
   add_subdirectory(${MIREL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endfunction()
 
-# A test of portable code: built and run natively only.
-function(mirel_native_test name)
-  if(WIN32)
-    return()
-  endif()
+# A GoogleTest program and its CTest entry; under the win32 build CTest runs
+# it through the cross-compiling emulator, Wine.
+function(mirel_gtest_program name label timeout)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   mirel_add_googletest()
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${MIREL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS native)
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout})
+endfunction()
+
+# A test of portable code: built and run natively only.
+function(mirel_native_test name)
+  if(NOT WIN32)
+    mirel_gtest_program(${name} native 120 ${ARGN})
+  endif()
 endfunction()
 
 # A test of Win32 code: cross-built, run under Wine in the build's own prefix.
 function(mirel_wine_test name)
-  if(NOT WIN32)
-    return()
+  if(WIN32)
+    mirel_gtest_program(${name} wine 300 ${ARGN})
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  mirel_add_googletest()
-  add_executable(${name} ${T_SOURCES})
-  target_compile_options(${name} PRIVATE ${MIREL_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 300)
 endfunction()
 
 # A test that drives real windows: a bash script that starts its own Xvfb
