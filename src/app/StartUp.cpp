@@ -21,7 +21,9 @@ void Guarded(MainView& view, Step step) {
   try {
     step();
   } catch (const Failure& failure) {
-    if (ShowDiskError(view, failure.Code()) != DiskErrorResult::Resume) view.EndProgram();
+    if (ShowDiskError(view, failure.Code(), failure.what()) != DiskErrorResult::Resume) {
+      view.EndProgram();
+    }
   }
 }
 

@@ -29,9 +29,10 @@ DiskErrorBox BoxFor(int code) {
 
 }  // namespace
 
-int16_t ShowDiskError(MessagePort& port, int failureCode) {
+int16_t ShowDiskError(MessagePort& port, int failureCode, const std::string& failureText) {
   DiskErrorBox box = BoxFor(failureCode);
-  int answer = port.ShowMessage(box.text, BoxStyle::Exclamation + box.buttons, "Disk Error");
+  std::string text = *box.text ? std::string(box.text) : failureText;
+  int answer = port.ShowMessage(text, BoxStyle::Exclamation + box.buttons, "Disk Error");
   switch (answer) {
     case Answer::Ok:
     case Answer::Retry: return DiskErrorResult::Retry;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/MessagePort.h"
 
@@ -14,7 +15,9 @@ constexpr int16_t Other = 3;     // the answer was none of the above
 }  // namespace DiskErrorResult
 
 // Explains a file failure in a modal box titled "Disk Error" and turns the
-// user's answer into a DiskErrorResult.
-int16_t ShowDiskError(MessagePort& port, int failureCode);
+// user's answer into a DiskErrorResult. The failures the dialog knows get
+// its own fixed texts; any other failure is described by failureText, so
+// that the user never faces an empty box.
+int16_t ShowDiskError(MessagePort& port, int failureCode, const std::string& failureText = std::string());
 
 }  // namespace mirel

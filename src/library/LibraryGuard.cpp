@@ -11,7 +11,7 @@ bool RunGuardedStep(MessagePort& port, const std::function<void()>& step) {
       step();
       return true;
     } catch (const Failure& failure) {
-      int16_t result = ShowDiskError(port, failure.Code());
+      int16_t result = ShowDiskError(port, failure.Code(), failure.what());
       if (result == DiskErrorResult::Resume) return false;
       if (result != DiskErrorResult::Retry) port.EndProgram();
       if (tries == kLibraryStepTries) throw;

@@ -173,5 +173,19 @@ TEST_F(StartUpTest, ABadLanguageFileEndsTheProgramAfterTheDialog) {
   EXPECT_EQ(state.Lang.LanguageNames[0], "English");
 }
 
+TEST_F(StartUpTest, AWrongRecordedLanguageIsExplainedBeforeTheEnd) {
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", kEnglish);
+  simulator.WriteFile("scenery\\world.vis", "library");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, simulator / "Mirel");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kLanguage, "9");
+  view.messageAnswers = {Answer::Ok};
+  EXPECT_THROW(StartFrom(disc, ""), ProgramEnded);
+  RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].title, "Disk Error");
+  EXPECT_EQ(view.messages[0].text, "Subscript out of range: language index 9");
+}
+
 }  // namespace
 }  // namespace mirel
