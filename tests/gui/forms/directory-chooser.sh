@@ -46,6 +46,15 @@ sleep 0.5
 read -r x y < <(item 2)   # c:\, MirelTest (open), FS6, Other
 xdotool mousemove --window "$id" "$x" "$y" click --repeat 2 --delay 80 1
 sleep 0.5
+# On the screen the opened folder is the highlighted row, with its one
+# subfolder below it and nothing after that.
+read -r cx cy _ _ < <(client_geometry "$id")
+wait_until "FS6 to be the highlighted row" sh -c '
+  import -window root "$0/open.png" &&
+  row() { convert "$0/open.png" -format "%[hex:p{$(($1 + 200)),$(($2 + 41 + 16 * $3 + 8))}]" info:; }
+  [ "$(row "$1" "$2" 2)" != "$(row "$1" "$2" 3)" ] && [ "$(row "$1" "$2" 3)" = "$(row "$1" "$2" 6)" ] &&
+  [ "$(row "$1" "$2" 1)" = "$(row "$1" "$2" 6)" ]' "$gui_work" "$cx" "$cy"
+cp "$gui_work/open.png" "$BUILD_DIR/gui-directory-chooser-$dpi.png"
 read -r x y < <(ok_button); click_in "$id" "$x" "$y"
 wait_answer 1
 [ "$(answer 1)" = 'directory [C:\MirelTest\FS6]' ] || fail "first answer: $(answer 1)"
