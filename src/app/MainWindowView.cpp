@@ -23,6 +23,11 @@ void MainWindowView::SetVisible(MainControl control, bool visible) {
 
 bool MainWindowView::IsVisible(MainControl control) const { return form_.Control(control).Visible(); }
 
+ControlRect MainWindowView::Bounds(MainControl control) const {
+  const ui::LightControl& c = form_.Control(control);
+  return {c.Left(), c.Top(), static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+}
+
 void MainWindowView::SetSeasonLabel(const std::string& text) { form_.lblSeason().SetText(text); }
 
 void MainWindowView::LoadBackground(const std::string& path) {

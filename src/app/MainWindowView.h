@@ -19,6 +19,7 @@ class MainWindowView : public MainView {
   std::string Caption() const override;
   void SetVisible(MainControl control, bool visible) override;
   bool IsVisible(MainControl control) const override;
+  ControlRect Bounds(MainControl control) const override;
   void SetSeasonLabel(const std::string& text) override;
   void LoadBackground(const std::string& path) override;
   void FitFormToPicture() override;

@@ -32,10 +32,6 @@ constexpr MainControl kHiddenByRefresh[] = {
 // The room the add-on needs on the install drive, in millions of bytes.
 constexpr int32_t kAddOnMegabytes = 65;
 
-constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::imgWinterOn,
-                                          MainControl::imgSpringOn, MainControl::imgSummerOn,
-                                          MainControl::imgFallOn};
-
 // The number at the start of the registry's "Language" text, read as the
 // language files' numbers are; a value outside 0..6 fails at the first
 // message looked up with it.
@@ -120,22 +116,6 @@ void RefreshMainWindow(SharedState& state, MainView& view) {
   PrepareLibraryEntry(state);
   int32_t freeSpace = FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\");
   if (!state.IsInstalled && freeSpace < kAddOnMegabytes) view.SetVisible(MainControl::imgNoSpace, true);
-}
-
-void LoadSeasonNames(SharedState& state) {
-  state.SeasonNames[2] = state.Lang.Message(7);
-  state.SeasonNames[3] = state.Lang.Message(8);
-  state.SeasonNames[4] = state.Lang.Message(9);
-  state.SeasonNames[1] = state.Lang.Message(10);
-}
-
-void ShowSeason(SharedState& state, MainView& view, int16_t season) {
-  for (int s = 1; s <= 4; ++s) view.SetVisible(kSeasonImages[s], s == season);
-  state.SeasonText = state.SeasonNames[static_cast<size_t>(season)];
-  state.SelectedSeason = season;
-  view.SetSeasonLabel(state.SeasonText);
-  view.SetVisible(MainControl::lblSeason, true);
-  view.SetCaption(state.Lang.Message(22) + " " + state.SeasonText);
 }
 
 }  // namespace mirel

@@ -3,6 +3,7 @@
 
 #include "common/MainView.h"
 #include "common/SharedState.h"
+#include "app/SeasonDisplay.h"
 
 namespace mirel {
 
@@ -10,12 +11,5 @@ namespace mirel {
 // season), the simulator's place, the background and the free-space
 // warning.
 void RefreshMainWindow(SharedState& state, MainView& view);
-
-// SeasonNames from the messages of the current language.
-void LoadSeasonNames(SharedState& state);
-
-// Shows season 1..4 on the season screen: its image, its name in the
-// label and in the caption.
-void ShowSeason(SharedState& state, MainView& view, int16_t season);
 
 }  // namespace mirel

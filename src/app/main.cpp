@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrmMain.h"
+#include "app/MainEvents.h"
 #include "app/MainWindowView.h"
 #include "app/StartUp.h"
 #include "common/Failure.h"
@@ -37,6 +38,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     static mirel::FrmMain frmMain;
     owner = frmMain.Handle();
     static mirel::MainWindowView view(frmMain);
+    mirel::ConnectMainWindow(frmMain, state, view);
     mirel::StartUp(state, view);
     frmMain.Show();
 

@@ -25,6 +25,16 @@ constexpr int kMainControlCount = 11;
 
 enum class PointerShape { Default, Hourglass };
 
+// A control's rectangle in pixels of picSfondo, as its left, top, width and
+// height stand now: after the scaling routine, left and top may be
+// fractions.
+struct ControlRect {
+  float left;
+  float top;
+  float width;
+  float height;
+};
+
 // The main window as the commands see it. The commands never touch a window
 // handle: the real implementation forwards to the forms, the tests' stand-in
 // records each call and answers from a script.
@@ -35,6 +45,7 @@ class MainView : public MessagePort {
 
   virtual void SetVisible(MainControl control, bool visible) = 0;
   virtual bool IsVisible(MainControl control) const = 0;
+  virtual ControlRect Bounds(MainControl control) const = 0;
   virtual void SetSeasonLabel(const std::string& text) = 0;
 
   // Loads a bitmap file into picSfondo, which takes the picture's size.

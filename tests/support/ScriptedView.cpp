@@ -1,5 +1,7 @@
 #include "ScriptedView.h"
 
+#include "app/MainLayout.h"
+
 namespace mirel::testing {
 namespace {
 
@@ -45,6 +47,12 @@ void ScriptedView::SetVisible(MainControl control, bool isVisible) {
 }
 
 bool ScriptedView::IsVisible(MainControl control) const { return visible[static_cast<int>(control)]; }
+
+ControlRect ScriptedView::Bounds(MainControl control) const {
+  const ControlPlace& place = PlaceOf(control);
+  return {static_cast<float>(place.left), static_cast<float>(place.top), static_cast<float>(place.width),
+          static_cast<float>(place.height)};
+}
 
 void ScriptedView::SetSeasonLabel(const std::string& text) {
   seasonLabel = text;

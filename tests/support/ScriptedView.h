@@ -50,6 +50,8 @@ class ScriptedView : public MainView {
   std::string Caption() const override;
   void SetVisible(MainControl control, bool isVisible) override;
   bool IsVisible(MainControl control) const override;
+  // The design rectangles of the main window's layout.
+  ControlRect Bounds(MainControl control) const override;
   void SetSeasonLabel(const std::string& text) override;
   void LoadBackground(const std::string& path) override;
   void FitFormToPicture() override;

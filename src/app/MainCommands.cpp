@@ -1,0 +1,29 @@
+#include "app/MainCommands.h"
+
+#include "common/MessageStyle.h"
+#include "platform/DiskSpace.h"
+#include "settings/SimulatorLayout.h"
+
+namespace mirel {
+namespace {
+constexpr int32_t kAddOnMegabytes = 65;
+}
+
+void LaunchSimulator(SharedState& state, MainView& view) {
+  int answer = view.ShowMessage(state.Lang.Message(28) + " ? ", BoxStyle::YesNo,
+                                std::string("Scenery Mirel") + " FS Launcher");
+  if (answer != Answer::Yes) return;
+  view.StartProgram(state.SimDir + "\\" + simulator::kExecutable);
+}
+
+void ChooseAnotherInstallDir(SharedState& state, MainView& view) {
+  std::string directory = view.ChooseDirectory(state.Lang.Message(20));
+  state.InstallDir = directory + "\\" + simulator::kAddOnFolder;
+  // More than 65 here, below 65 at the refresh: exactly 65 million bytes
+  // neither shows the warning nor takes it away.
+  if (FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\") > kAddOnMegabytes) {
+    view.SetVisible(MainControl::imgNoSpace, false);
+  }
+}
+
+}  // namespace mirel

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "common/MainView.h"
+#include "common/SharedState.h"
+
+namespace mirel {
+
+// SeasonNames from the messages of the current language.
+void LoadSeasonNames(SharedState& state);
+
+// Shows season 1..4 on the season screen: its image, its name in the
+// label and in the caption.
+void ShowSeason(SharedState& state, MainView& view, int16_t season);
+
+}  // namespace mirel

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedView.h"
+#include "app/Hover.h"
+#include "app/MainLayout.h"
+
+namespace mirel {
+namespace {
+
+using testing::ScriptedView;
+
+TEST(PointInControl, IsStrictlyInsideOnAllFourSides) {
+  const ControlRect install{52, 160, 256, 76};
+  const struct {
+    float x, y;
+    bool inside;
+  } cases[] = {{52, 200, false}, {53, 200, true},  {307, 200, true}, {308, 200, false},
+               {100, 160, false}, {100, 161, true}, {100, 235, true}, {100, 236, false},
+               {52.5f, 160.5f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(PointInControl(install, c.x, c.y), c.inside);
+  }
+  EXPECT_EQ(ControlRight(install), 308);
+  EXPECT_EQ(ControlBottom(install), 236);
+}
+
+// Moves the pointer as the picture box routes it: over a visible image or
+// the visible label the background's handler does not run.
+class Hover : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int n : {6, 7, 8, 9, 10, 22, 27, 28, 29, 30}) state.Lang.Messages.Set(n, 0, "m" + std::to_string(n));
+    state.SeasonNames = {"", "winter", "spring", "summer", "fall"};
+  }
+  void Move(int x, int y) {
+    for (const ControlPlace& place : kMainLayout) {
+      bool under = x >= place.left && x < place.left + place.width && y >= place.top &&
+                   y < place.top + place.height;
+      if (under && view.IsVisible(place.control)) return;
+    }
+    OnBackgroundMouseMove(state, view, static_cast<float>(x), static_cast<float>(y));
+  }
+  bool Shown(MainControl control) const { return view.IsVisible(control); }
+
+  SharedState state;
+  ScriptedView view;
+};
+
+TEST_F(Hover, TheInstallAreaLightsUpOnePixelInsideItsEdge) {
+  Move(52, 200);
+  EXPECT_FALSE(Shown(MainControl::ImgInstCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m6");
+  Move(53, 200);
+  EXPECT_TRUE(Shown(MainControl::ImgInstCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m30");
+  Move(150, 20);  // over the credits area: the install image stays lit
+  EXPECT_TRUE(Shown(MainControl::imgInstAboutOn));
+  EXPECT_TRUE(Shown(MainControl::ImgInstCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m29");
+  Move(20, 400);
+  EXPECT_FALSE(Shown(MainControl::ImgInstCessnaOn));
+  EXPECT_FALSE(Shown(MainControl::imgInstAboutOn));
+  EXPECT_EQ(view.LastCaption(), "m6");
+}
+
+TEST_F(Hover, TheInstallScreenNeverTestsTheSeasonAreas) {
+  Move(240, 100);  // winter's area
+  Move(340, 400);  // the trash's area
+  for (MainControl c : {MainControl::imgWinterOn, MainControl::imgTrashcanOn, MainControl::lblSeason}) {
+    EXPECT_FALSE(Shown(c));
+  }
+  EXPECT_EQ(view.LastCaption(), "m6");
+}
+
+TEST_F(Hover, ASeasonShownStaysUntilAnotherIsPointedAt) {
+  state.IsInstalled = true;
+  Move(270, 100);  // spring alone
+  EXPECT_TRUE(Shown(MainControl::imgSpringOn));
+  EXPECT_EQ(state.SelectedSeason, 2);
+  EXPECT_EQ(view.LastCaption(), "m22 spring");
+  EXPECT_EQ(view.seasonLabel, "spring");
+  Move(250, 100);  // within spring, in its overlap with winter
+  EXPECT_EQ(state.SelectedSeason, 2);
+  Move(200, 300);  // open background: the season and its label stay
+  EXPECT_TRUE(Shown(MainControl::imgSpringOn));
+  EXPECT_TRUE(Shown(MainControl::lblSeason));
+  EXPECT_EQ(view.LastCaption(), "m6");
+}
+
+TEST_F(Hover, FromOpenBackgroundTheEarlierOfTwoOverlappingSeasonsWins) {
+  state.IsInstalled = true;
+  Move(350, 100);  // fall
+  EXPECT_EQ(state.SelectedSeason, 4);
+  Move(200, 300);
+  Move(250, 100);  // winter and spring overlap here
+  EXPECT_EQ(state.SelectedSeason, 1);
+  EXPECT_TRUE(Shown(MainControl::imgWinterOn));
+  EXPECT_FALSE(Shown(MainControl::imgFallOn));
+}
+
+TEST_F(Hover, OpenBackgroundHidesTheCommandImagesOfTheSeasonScreen) {
+  state.IsInstalled = true;
+  Move(340, 400);
+  EXPECT_TRUE(Shown(MainControl::imgTrashcanOn));
+  EXPECT_EQ(view.LastCaption(), "m27");
+  Move(80, 150);
+  EXPECT_TRUE(Shown(MainControl::imgSeasonCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m28");
+  Move(180, 20);
+  EXPECT_TRUE(Shown(MainControl::imgSeasonAboutOn));
+  EXPECT_EQ(view.LastCaption(), "m29");
+  Move(200, 300);
+  for (MainControl c : {MainControl::imgTrashcanOn, MainControl::imgSeasonCessnaOn, MainControl::imgSeasonAboutOn}) {
+    EXPECT_FALSE(Shown(c));
+  }
+  EXPECT_EQ(view.LastCaption(), "m6");
+}
+
+}  // namespace
+}  // namespace mirel
