@@ -15,7 +15,7 @@ cmake --build --preset win32 --target mrlaunch fltsim95 -j "$(nproc)" >/dev/null
 disc=$root/build/disc
 bash tools/disc/make-disc.sh "$disc" build/win32/mrlaunch.exe build/win32/artwork
 prefix=$root/build/run-prefix
-tools/wine-run.sh "$prefix" cmd /c exit 0 >/dev/null 2>&1
+tools/wine-run.sh "$prefix" --prepare
 if [ ! -f "$prefix/drive_c/FS6/scenery/world.vis" ]; then
   bash tools/disc/make-simulator.sh "$prefix" build/win32/sample-sim/fltsim95.exe 'C:\FS6'
 fi

@@ -18,4 +18,5 @@ mkdir -p "$(dirname "$prefix")"
     touch "$prefix/.ready"
   fi
 ) 9>"$prefix.lock"
+[ "${1:-}" = --prepare ] && exit 0
 exec wine "$@"

@@ -38,10 +38,11 @@ gui_start() {
   trap gui_cleanup EXIT
   gui_work=$(mktemp -d "$BUILD_DIR/gui-work.XXXXXX")
 
-  # The build's prefix, made on first use, copied so that this test's
-  # registry and DPI stay its own.
-  "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/wineprefix" cmd /c exit 0 >/dev/null 2>&1
-  cp -a "$BUILD_DIR/wineprefix" "$gui_work/prefix"
+  # A prefix that nothing ever runs in, made on first use and copied, so
+  # that this test's registry and DPI stay its own and no other test's
+  # files come and go while it is copied.
+  "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/gui-prefix-template" --prepare
+  cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
   export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 

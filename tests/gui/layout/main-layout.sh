@@ -63,4 +63,6 @@ for row in "${layout[@]}" "lblSeason 216 145 113 24"; do
   fi
   pass "$name at $dpi DPI stands at $left,$top"
   kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
+  # The next harness must not be mistaken for this one's closing window.
+  wait_until "the harness window to go" sh -c "! xdotool search --onlyvisible --name '^layout harness\$'"
 done
