@@ -1,0 +1,163 @@
+#include "install/InstallCommand.h"
+
+#include <cstdint>
+
+#include "app/RefreshMainWindow.h"
+#include "common/Directories.h"
+#include "common/MessageStyle.h"
+#include "install/CopyFiles.h"
+#include "install/MakeFolder.h"
+#include "install/PatchFile.h"
+#include "library/LibraryEntries.h"
+#include "library/SceneryLibraryFile.h"
+#include "platform/Clock.h"
+#include "platform/Listing.h"
+#include "seasons/SeasonCommand.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+#include "settings/SimulatorLayout.h"
+
+namespace mirel {
+namespace {
+
+namespace message {
+constexpr int NoLibrary = 5;
+constexpr int NoRoom = 12;
+constexpr int NoRoomAdvice = 13;
+constexpr int Title = 14;
+constexpr int Question = 15;
+constexpr int QuestionSize = 16;
+constexpr int Installed = 17;
+constexpr int InstalledSeason = 18;
+constexpr int NoSimulator = 19;
+}  // namespace message
+
+constexpr const char* kPatchFile = "mun_ptc.bin";
+
+// The size the question names, in millions of bytes: the add-on's size as
+// the disc was made, whatever the files on it take now.
+constexpr const char* kStatedMegabytes = "65";
+
+constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
+
+// Only ASCII letters are lowered, so that the test does not depend on the
+// user's locale (a Turkish one lowers "I" to a dotless i). Blanks around a
+// title cannot change whether it contains the word, so none are trimmed.
+bool TitleNamesMirel(const std::string& title) {
+  std::string lower = title;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower.find("mirel") != std::string::npos;
+}
+
+// Other areas of the add-on's name, such as those of older releases, are
+// switched off so that the simulator does not draw two of them. Position 1,
+// where a new entry goes, is not looked at. The add-on's own entry is spared
+// wherever it stands: a reinstall after other areas were put above it
+// overwrites it in place, and switching it off there would leave the add-on
+// installed but unseen.
+void SwitchOffOtherMirelAreas(LibraryImage& library, int16_t ownPosition) {
+  for (int position = 2; position <= library.EntryCount; ++position) {
+    if (position == ownPosition) continue;
+    LibraryEntry& entry = library.Entries[static_cast<size_t>(position - 1)];
+    if (TitleNamesMirel(entry.Title)) entry.Active = 0;
+  }
+}
+
+void RegisterLibraryEntry(SharedState& state, MainView& view) {
+  PrepareLibraryEntry(state);
+  AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
+  int16_t ownPosition = FindLibraryEntry(state.SceneryLibrary, state.NewLibraryEntry);
+  SwitchOffOtherMirelAreas(state.SceneryLibrary, ownPosition);
+  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
+}
+
+void RecordInstallation(const SharedState& state) {
+  const struct {
+    const char* key;
+    const char* name;
+    std::string text;
+  } values[] = {
+      {registry::kProductKey, registry::kInstalledTo, state.InstallDir},
+      {registry::kProductKey, registry::kFs6InstalledTo, state.SimDir},
+      {registry::kProductKey, registry::kSeason, std::to_string(GetSystemSeason())},
+      {registry::kProductKey, registry::kDate, ShortDateText(TodayLocal())},
+      {registry::kProductKey, registry::kVersion, registry::kVersionText},
+      {registry::kProductKey, registry::kInstalledFrom, state.SourceDir},
+      {registry::kProductKey, registry::kLanguage, std::to_string(state.Lang.CurrentLanguage)},
+      {registry::kUninstallKey, registry::kDisplayName, registry::kDisplayNameText},
+      {registry::kUninstallKey, registry::kUninstallString,
+       state.SourceDir + "mrlaunch /UNINSTALL /INSTALLDIR" + state.SourceDir},
+  };
+  // As everywhere, the result of a registry write is not looked at: the
+  // next install writes every value again.
+  for (const auto& value : values) RegWriteString(LocalMachine(), value.key, value.name, value.text);
+}
+
+void Install(SharedState& state, MainView& view, const std::string& title) {
+  const Languages& lang = state.Lang;
+  InstallFiles(state, view, state.InstallDir);
+  RegisterLibraryEntry(state, view);
+  RecordInstallation(state);
+  const std::string& season = state.SeasonNames[static_cast<size_t>(GetSystemSeason())];
+  view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r" +
+                       lang.Message(message::InstalledSeason) + " : " + season,
+                   BoxStyle::Ok, title);
+  state.IsInstalled = true;
+}
+
+}  // namespace
+
+void InstallFiles(SharedState& state, MainView& view, const std::string& d) {
+  view.SetPointer(PointerShape::Hourglass);
+  MakeFolder(d);
+  MakeFolder(d + "\\SCENERY");
+  MakeFolder(d + "\\TEXTURE");
+  state.Files.FilesCopied = 0;
+  view.SetPointer(PointerShape::Hourglass);
+
+  const FileLists& lists = state.Files;
+  const std::string& source = state.SourceDir;
+  const std::string& sim = state.SimDir;
+  CopyFileList(state, view, lists.SceneryList, source + "SCENERY\\", d + "\\SCENERY\\");
+  CopyFileList(state, view, lists.TextureList, source + "TEXTURE\\", d + "\\TEXTURE\\");
+  CopyFileList(state, view, lists.ModList, source + "MOD\\", sim + "\\" + simulator::kPilots + "\\");
+  CopyFileList(state, view, lists.VidList, source + "VID\\", sim + "\\" + simulator::kVideos + "\\");
+  CopyFileList(state, view, lists.AdvList, source + "ADV\\", sim + "\\" + simulator::kAdventures + "\\");
+  CopyFileList(state, view, lists.WavList, source + "WAV_WPP\\",
+               sim + "\\" + simulator::kAdventureSounds + "\\");
+  CopyFileList(state, view, lists.BglList, source + "SC_BGL\\", d + "\\");
+  InstallSeasonFiles(state, view, d, GetSystemSeason());
+  view.SetPointer(PointerShape::Default);
+
+  // The patch target is named relative to the simulator's folder.
+  ChangeToDirectory(state.SimDir);
+  ApplyPatchFile(state.SourceDir + kPatchFile, simulator::kPatchTarget, 0);
+  ChangeToDirectory(state.SourceDir);
+}
+
+void RunInstallCommand(SharedState& state, MainView& view) {
+  const Languages& lang = state.Lang;
+  const std::string title = lang.Message(message::Title);
+  if (state.SimDir.empty()) {
+    view.ShowMessage(lang.Message(message::NoSimulator), kRefusal, title);
+    view.EndProgram();
+  }
+  if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) {
+    view.ShowMessage(lang.Message(message::NoLibrary) + " " + state.SimDir, kRefusal, title);
+    return;
+  }
+  if (view.IsVisible(MainControl::imgNoSpace)) {
+    view.ShowMessage(lang.Message(message::NoRoom) + " " + state.InstallDir + "\r" +
+                         lang.Message(message::NoRoomAdvice),
+                     kRefusal, title);
+    return;
+  }
+  const std::string question = title + "  " + lang.Message(message::Question) + "\r" + state.InstallDir +
+                               "\r" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
+  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title);
+  RefreshMainWindow(state, view);
+}
+
+}  // namespace mirel

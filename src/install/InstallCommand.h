@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "common/MainView.h"
+#include "common/SharedState.h"
+
+namespace mirel {
+
+// Makes d (the add-on's folder, without a trailing backslash) with its
+// SCENERY and TEXTURE folders, copies the install's seven lists and today's
+// season with the progress in the caption, and patches the simulator's
+// scenery\munich.bgl from SimDir made current, going back to SourceDir
+// afterwards. The simulator's PILOTS, VIDEOS, ADV and ADV\WAV folders must
+// exist. Nothing is caught: a failed step leaves as a Failure, with the
+// files before it copied.
+void InstallFiles(SharedState& state, MainView& view, const std::string& d);
+
+// The install command. Refuses without a simulator (and ends the program),
+// without the simulator's library file, or with the free-space warning
+// shown; otherwise asks, and on Yes installs the files, registers the
+// add-on's area in the library, records the installation and its uninstall
+// entry in the registry and reports. Every case but a refusal ends with a
+// refresh of the main window. The library and the registry are touched
+// only after every file is copied and the patch applied.
+void RunInstallCommand(SharedState& state, MainView& view);
+
+}  // namespace mirel

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+// Creates the folder unless a listing with folders finds something of that
+// name. Only the last level is made: its parent must exist, or the system's
+// refusal leaves as a Failure.
+void MakeFolder(const std::string& path);
+
+}  // namespace mirel

@@ -1,0 +1,386 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "LibraryFixture.h"
+#include "SavedRegistryValue.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "install/InstallCommand.h"
+#include "install/SourceLists.h"
+#include "library/LibraryEntries.h"
+#include "platform/FileSystem.h"
+#include "platform/Listing.h"
+#include "seasons/SeasonCommand.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+
+namespace mirel {
+namespace {
+
+using testing::ByteBuilder;
+using testing::FileExists;
+using testing::ReadFileBytes;
+using testing::ScriptedView;
+using testing::TempFolder;
+
+constexpr const char* kBremKey = "SOFTWARE\\Brem";
+constexpr const char* kOwnTitle = "Scenery Mirel V1.00";
+constexpr int kLanguage = 2;
+
+bool KeyExists(const char* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+std::string ReadValue(const char* key, const char* name) {
+  std::string text = "(none)";
+  RegReadString(LocalMachine(), key, name, text);
+  return text;
+}
+
+// Today in the user's short date format, asked of the system directly.
+std::string TodayText() {
+  char text[80] = {};
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+  return text;
+}
+
+// A library file in the writer's layout, made byte by byte: a few values in
+// every section, so that the comparison also shows them carried through.
+std::string LibraryFile(const std::vector<LibraryEntry>& entries) {
+  ByteBuilder file;
+  for (int i = 0; i < 8; ++i) file.Word(0);
+  for (int i = 0; i < 8; ++i) file.Word(0);
+  file.Word(118).Word(0);
+  std::array<int, 6> offsets{};
+  offsets[0] = static_cast<int>(file.Size());
+  file.Text("Flight Simulator");
+  offsets[1] = static_cast<int>(file.Size());
+  file.Text("World");
+  offsets[2] = static_cast<int>(file.Size());
+  file.Word(7).Word(40000).Word(0);
+  offsets[5] = static_cast<int>(file.Size());
+  file.Byte(1).Text("a text").Byte(0);
+  offsets[3] = static_cast<int>(file.Size());
+  for (const LibraryEntry& e : entries) file.Byte(1).Byte(e.Level).Byte(e.Active).Text(e.Path).Text(e.Title);
+  file.Byte(0);
+  offsets[4] = static_cast<int>(file.Size());
+  file.Byte(1).Byte(3).Word(513).Byte(4).Byte(5).Text("item").Text("").Byte(0);
+  file.WordAt(0, static_cast<int>(file.Size()));
+  file.WordAt(2, 0x1234);
+  for (int i = 0; i < 6; ++i) file.WordAt(4 + 2 * static_cast<size_t>(i), offsets[static_cast<size_t>(i)]);
+  return file.Bytes();
+}
+
+// A source disc as it comes off the press (every file read-only), with two
+// textures for each season; a simulator with its library, the file to be
+// patched and the four folders the install copies into; the state of an
+// install screen in language 2; and the simulator registered.
+class InstallCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDirectory_ = CurrentDirectory();
+    bremExisted_ = KeyExists(kBremKey);
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
+    RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, sim.Path());
+
+    const char* discFiles[][2] = {
+        {"WINTER\\w1.r8", "winter 1"}, {"WINTER\\w2.r8", "winter 2"},   {"SPRING\\s1.r8", "spring 1"},
+        {"SPRING\\s2.r8", "spring 2"}, {"SUMMER\\u1.r8", "summer 1"},   {"SUMMER\\u2.r8", "summer 2"},
+        {"FALL\\f1.r8", "fall 1"},     {"FALL\\f2.r8", "fall 2"},       {"SCENERY\\area.bgl", "area"},
+        {"TEXTURE\\t1.r8", "texture"}, {"MOD\\pilot.mdl", "pilot"},     {"VID\\intro.vid", "video"},
+        {"ADV\\tour.adv", "adventure"}, {"WAV_WPP\\voice.wav", "sound"}, {"SC_BGL\\mirel1.bgl", "bgl"},
+    };
+    for (const auto& f : discFiles) {
+      disc.WriteFile(f[0], f[1]);
+      disc.SetAttributes(f[0], FILE_ATTRIBUTE_READONLY);
+    }
+    disc.WriteFile("mun_ptc.bin", "PATCH");
+    disc.WriteFile("inst_off.bmp", "not read by the stand-in");
+    disc.WriteFile("seas_off.bmp", "not read by the stand-in");
+
+    sim.WriteFile("scenery\\munich.bgl", "0123456789");
+    for (const char* folder : {"PILOTS", "VIDEOS", "ADV\\WAV"}) sim.MakeFolder(folder);
+
+    SetCurrentDirectoryTo(disc.Path());
+    state.SourceDir = disc.Path() + "\\";
+    state.SimDir = sim.Path();
+    state.InstallDir = sim / "Mirel";
+    state.LanguageAsked = true;
+    state.Lang.CurrentLanguage = kLanguage;
+    for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 31}) {
+      state.Lang.Messages.Set(n, kLanguage, "m" + std::to_string(n));
+    }
+    state.SeasonNames = {"", "m10", "m7", "m8", "m9"};
+    ListSourceFolders(state);
+    PrepareLibraryEntry(state);
+  }
+
+  void TearDown() override {
+    SetCurrentDirectoryTo(savedDirectory_);
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
+    if (!bremExisted_) RegDeleteKeyTree(LocalMachine(), kBremKey);
+  }
+
+  void WriteLibrary(const std::vector<LibraryEntry>& entries) {
+    sim.WriteFile("scenery\\world.vis", LibraryFile(entries));
+  }
+  std::string Library() const { return ReadFileBytes(sim / "scenery\\world.vis"); }
+  LibraryEntry OwnEntry() const { return {30, 1, state.InstallDir + "\\*.bgl", kOwnTitle}; }
+
+  // What a refused or unconfirmed command must have left alone.
+  void ExpectNothingInstalled(const SharedState& after, const std::string& library) {
+    EXPECT_FALSE(FileExists(after.InstallDir)) << "the add-on's folder was made";
+    EXPECT_EQ(ListDirectory(sim / "PILOTS\\*.*", ListKind::PlainFiles), std::vector<std::string>{});
+    EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "0123456789");
+    EXPECT_EQ(Library(), library);
+    EXPECT_FALSE(KeyExists(registry::kProductKey));
+    EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+    EXPECT_FALSE(after.IsInstalled);
+  }
+
+  TempFolder disc;
+  TempFolder sim;
+  SharedState state;
+  ScriptedView view;
+
+  const LibraryEntry chicago{20, 1, "C:\\FS6\\SCENERY\\*.bgl", "Chicago"};
+  const LibraryEntry meigs{25, 0, "C:\\FS6\\MEIGS\\*.bgl", "Meigs Field"};
+  const LibraryEntry oldRelease{30, 1, "D:\\Old\\*.bgl", "  Scenery MIREL V0.9 "};
+  const LibraryEntry lake{40, 1, "E:\\Lake\\*.bgl", "Lago di Mirel"};
+
+ private:
+  std::string savedDirectory_;
+  bool bremExisted_ = false;
+  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
+};
+
+TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
+  WriteLibrary({chicago});
+  const std::string library = Library();
+  const struct {
+    const char* what;
+    void (*arrange)(SharedState&, ScriptedView&);
+    bool ends;
+    std::string text;
+  } cases[] = {
+      // The missing library and the warning too: the simulator comes first.
+      {"no simulator",
+       [](SharedState& s, ScriptedView& v) {
+         s.SimDir.clear();
+         s.WorldVisPath += ".missing";
+         v.visible[static_cast<size_t>(MainControl::imgNoSpace)] = true;
+       },
+       true, "m19"},
+      {"no library", [](SharedState& s, ScriptedView&) { s.WorldVisPath += ".missing"; }, false,
+       "m5 " + sim.Path()},
+      {"no room",
+       [](SharedState&, ScriptedView& v) { v.visible[static_cast<size_t>(MainControl::imgNoSpace)] = true; },
+       false, "m12 " + (sim / "Mirel") + "\rm13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedState caseState = state;
+    ScriptedView caseView;
+    caseView.messageAnswers = {Answer::Ok};
+    c.arrange(caseState, caseView);
+    if (c.ends) {
+      EXPECT_THROW(RunInstallCommand(caseState, caseView), testing::ProgramEnded);
+    } else {
+      RunInstallCommand(caseState, caseView);
+    }
+    std::vector<std::string> calls = {"ShowMessage m14: " + c.text};
+    if (c.ends) calls.push_back("EndProgram");
+    EXPECT_EQ(caseView.calls, calls);
+    ASSERT_EQ(caseView.messages.size(), 1u);
+    EXPECT_EQ(caseView.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+    EXPECT_EQ(caseState.InstallDir, state.InstallDir);
+    ExpectNothingInstalled(caseState, library);
+  }
+}
+
+TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
+  WriteLibrary({chicago});
+  const std::string library = Library();
+  state.InstallDir = sim / "Chosen";
+  view.messageAnswers = {Answer::No};
+
+  RunInstallCommand(state, view);
+
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].text, "m14  m15\r" + (sim / "Chosen") + "\r( 65m16 )?");
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  EXPECT_EQ(view.messages[0].title, "m14");
+  EXPECT_TRUE(view.captions.empty());
+  EXPECT_EQ(view.background, "inst_off.bmp");
+  // The refresh builds the install screen again, with the default folder.
+  EXPECT_EQ(state.InstallDir, sim / "Mirel");
+  EXPECT_FALSE(FileExists(sim / "Chosen"));
+  ExpectNothingInstalled(state, library);
+}
+
+TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
+  WriteLibrary({oldRelease, chicago, meigs, lake});
+  const std::string dateBefore = TodayText();
+  const int16_t season = GetSystemSeason();
+  FileLists lists = state.Files;  // the names in the order the disc gave them
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+
+  RunInstallCommand(state, view);
+
+  if (TodayText() != dateBefore) GTEST_SKIP() << "the date changed during the install";
+  const std::string mirel = sim / "Mirel";
+
+  // Every list where it belongs, writable although the disc's were not.
+  const struct {
+    const char* source;
+    std::string target;
+  } copied[] = {
+      {"SCENERY\\area.bgl", mirel + "\\SCENERY\\area.bgl"}, {"TEXTURE\\t1.r8", mirel + "\\TEXTURE\\t1.r8"},
+      {"MOD\\pilot.mdl", sim / "PILOTS\\pilot.mdl"},        {"VID\\intro.vid", sim / "VIDEOS\\intro.vid"},
+      {"ADV\\tour.adv", sim / "ADV\\tour.adv"},
+      {"WAV_WPP\\voice.wav", sim / "ADV\\WAV\\voice.wav"},
+      {"SC_BGL\\mirel1.bgl", mirel + "\\mirel1.bgl"},
+  };
+  for (const auto& c : copied) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(ReadFileBytes(c.target), ReadFileBytes(disc / c.source));
+    EXPECT_EQ(GetFileAttributesA(c.target.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  }
+  // Today's textures, and no other season's.
+  const char* prefixes[] = {"", "w", "s", "u", "f"};
+  for (int s = 1; s <= 4; ++s) {
+    for (const char* n : {"1.r8", "2.r8"}) {
+      std::string name = std::string(prefixes[s]) + n;
+      SCOPED_TRACE(name);
+      EXPECT_EQ(FileExists(mirel + "\\TEXTURE\\" + name), s == season);
+    }
+  }
+
+  // Nine counted files (two winter textures stand for a season); the
+  // percentage runs on from list to list into the season's files.
+  const FileList* order[] = {&lists.SceneryList, &lists.TextureList, &lists.ModList, &lists.VidList,
+                             &lists.AdvList,     &lists.WavList,     &lists.BglList,
+                             &lists.ByIndex(season)};
+  const char* percentages[] = {" 11%", " 22%", " 33%", " 44%", " 56%", " 67%", " 78%", " 89%", " 100%"};
+  std::vector<std::string> captions;
+  for (const FileList* list : order) {
+    for (const std::string& name : *list) captions.push_back("m31 " + name + percentages[captions.size()]);
+  }
+  captions.push_back("m31 " + lists.ByIndex(season).back() + " 100%");
+  captions.push_back("m22 " + state.SeasonNames[static_cast<size_t>(season)]);  // the refresh's
+  EXPECT_EQ(view.captions, captions);
+
+  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+
+  // The add-on on top, the others moved down; every other area of the name
+  // switched off, in any letter case; the rest as they were.
+  LibraryEntry oldOff = oldRelease, lakeOff = lake;
+  oldOff.Active = 0;
+  lakeOff.Active = 0;
+  EXPECT_EQ(Library(), LibraryFile({OwnEntry(), oldOff, chicago, meigs, lakeOff}));
+
+  const struct {
+    const char* key;
+    const char* name;
+    std::string text;
+  } values[] = {
+      {registry::kProductKey, "InstalledTo", mirel},
+      {registry::kProductKey, "Fs6InstalledTo", sim.Path()},
+      {registry::kProductKey, "Season", std::to_string(season)},
+      {registry::kProductKey, "Date", dateBefore},
+      {registry::kProductKey, "Version", "V1.00"},
+      {registry::kProductKey, "InstalledFrom", disc.Path() + "\\"},
+      {registry::kProductKey, "Language", "2"},
+      {registry::kUninstallKey, "DisplayName", "Scenery Mirel"},
+      {registry::kUninstallKey, "UninstallString",
+       disc.Path() + "\\mrlaunch /UNINSTALL /INSTALLDIR" + disc.Path() + "\\"},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.name);
+    EXPECT_EQ(ReadValue(v.key, v.name), v.text);
+  }
+
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[1].text,
+            "m17 " + mirel + "\rm18 : " + state.SeasonNames[static_cast<size_t>(season)]);
+  EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
+  EXPECT_EQ(view.messages[1].title, "m14");
+
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_EQ(view.pointer, PointerShape::Default);
+  EXPECT_EQ(CurrentDirectory(), disc.Path());
+  // The refresh found the installation and built the season screen.
+  EXPECT_EQ(view.background, "seas_off.bmp");
+  EXPECT_EQ(state.SelectedSeason, season);
+  EXPECT_EQ(state.Lang.CurrentLanguage, kLanguage);
+}
+
+TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
+  // An earlier install, into another folder, since switched off, with
+  // areas added above it; and its registry values. Position 1 is never
+  // looked at, whatever its title.
+  LibraryEntry earlier{30, 0, "X:\\Old\\Mirel\\*.bgl", kOwnTitle};
+  WriteLibrary({lake, chicago, earlier, oldRelease, meigs});
+  disc.WriteFile("SCENERY\\area.bgl", "area, second edition");
+  sim.WriteFile("Mirel\\SCENERY\\area.bgl", "area, first edition, longer");
+  sim.MakeFolder("Mirel\\TEXTURE");
+  for (const char* name : {"InstalledTo", "Fs6InstalledTo", "Season", "Date", "Version", "InstalledFrom",
+                           "Language"}) {
+    RegWriteString(LocalMachine(), registry::kProductKey, name, "old");
+  }
+  RegWriteString(LocalMachine(), registry::kUninstallKey, "UninstallString", "old");
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+
+  RunInstallCommand(state, view);
+
+  LibraryEntry oldOff = oldRelease;
+  oldOff.Active = 0;
+  EXPECT_EQ(Library(), LibraryFile({lake, chicago, OwnEntry(), oldOff, meigs}));
+  EXPECT_EQ(ReadFileBytes(sim / "Mirel\\SCENERY\\area.bgl"), "area, second edition");
+  EXPECT_EQ(ReadValue(registry::kProductKey, "Version"), "V1.00");
+  EXPECT_EQ(ReadValue(registry::kProductKey, "Language"), "2");
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "UninstallString"),
+            disc.Path() + "\\mrlaunch /UNINSTALL /INSTALLDIR" + disc.Path() + "\\");
+  EXPECT_TRUE(state.IsInstalled);
+}
+
+TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
+  RemoveDirectoryAt(sim / "PILOTS");
+  WriteLibrary({chicago, lake});
+  const std::string library = Library();
+  view.messageAnswers = {Answer::Yes};
+
+  try {
+    RunInstallCommand(state, view);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound) << failure.what();
+  }
+
+  // The lists before the failing one stay copied; nothing after it is done.
+  EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
+  EXPECT_TRUE(FileExists(sim / "Mirel\\TEXTURE\\t1.r8"));
+  EXPECT_FALSE(FileExists(sim / "VIDEOS\\intro.vid"));
+  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "0123456789");
+  EXPECT_EQ(Library(), library);
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
+  EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_FALSE(state.IsInstalled);
+  EXPECT_EQ(view.background, "");
+}
+
+}  // namespace
+}  // namespace mirel
