@@ -3,6 +3,7 @@
 #include "app/Hover.h"
 #include "app/MainCommands.h"
 #include "common/CommandRunner.h"
+#include "install/InstallCommand.h"
 #include "seasons/SeasonCommand.h"
 
 namespace mirel {
@@ -19,6 +20,7 @@ void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
     RunCommand(view, [&] { view.SetCaption(state.Lang.Message(21)); });
   };
 
+  form.Control(MainControl::ImgInstCessnaOn).onClick = command([&] { RunInstallCommand(state, view); });
   form.Control(MainControl::imgSeasonCessnaOn).onClick = command([&] { LaunchSimulator(state, view); });
   for (MainControl season : {MainControl::imgWinterOn, MainControl::imgSpringOn, MainControl::imgSummerOn,
                              MainControl::imgFallOn}) {
