@@ -121,3 +121,17 @@ move_in() { xdotool mousemove --window "$1" "$2" "$3"; }
 click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# wait_image WINDOW BITMAP LEFT TOP WIDTH HEIGHT: waits until the bitmap's
+# pixels stand exactly at that place of picSfondo (at 96 DPI, whose inner
+# pixels start 4, 3 into the client area).
+wait_image() {
+  local id=$1 bitmap=$2 left=$3 top=$4 width=$5 height=$6 cx cy
+  read -r cx cy _ _ < <(client_geometry "$id")
+  convert "$bitmap" "$gui_work/expected-image.png"
+  wait_until "$(basename "$bitmap") at $left,$top" sh -c '
+    import -window root "$0/shot.png" &&
+    convert "$0/shot.png" -crop "$1x$2+$3+$4" +repage "$0/actual-image.png" &&
+    [ "$(compare -metric AE "$0/expected-image.png" "$0/actual-image.png" null: 2>&1)" = 0 ]' \
+    "$gui_work" "$width" "$height" $((cx + 4 + left)) $((cy + 3 + top))
+}

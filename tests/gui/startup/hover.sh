@@ -23,12 +23,7 @@ sleep 0.5
 [ "$(caption_of "$main")" = "$(message 6)" ] || fail "the install area's edge changed the caption"
 at 53 200
 wait_caption "$main" "$(message 30)"
-read -r cx cy _ _ < <(client_geometry "$main")
-convert "$BUILD_DIR/artwork/ImgInstCessnaOn.bmp" "$gui_work/expected.png"
-wait_until "the install image over its area" sh -c '
-  import -window root "$0/shot.png" &&
-  convert "$0/shot.png" -crop 256x76+$(($1 + 56))+$(($2 + 163)) +repage "$0/actual.png" &&
-  [ "$(compare -metric AE "$0/expected.png" "$0/actual.png" null: 2>&1)" = 0 ]' "$gui_work" "$cx" "$cy"
+wait_image "$main" "$BUILD_DIR/artwork/ImgInstCessnaOn.bmp" 52 160 256 76
 pass "one pixel inside the install area its image lies over it and the caption is message 30"
 
 at 20 400
