@@ -3,27 +3,17 @@
 #include <cstdio>
 
 #include "common/Failure.h"
+#include "common/Paths.h"
 #include "common/Rounding.h"
 #include "i18n/MessageNumber.h"
 
 namespace mirel {
 namespace {
 
-std::string TrimBlanks(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 // ASCII lower case is enough: the word looked for is ASCII, and no letter
 // of the code page lowers into one of its letters.
 bool HoldsLanguageName(const std::string& line) {
-  std::string lower = line;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower.find("languagename") != std::string::npos;
+  return LowerAscii(line).find("languagename") != std::string::npos;
 }
 
 void CheckLanguageIndex(int languageIndex) {

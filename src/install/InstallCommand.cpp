@@ -5,6 +5,7 @@
 #include "app/RefreshMainWindow.h"
 #include "common/Directories.h"
 #include "common/MessageStyle.h"
+#include "common/Paths.h"
 #include "install/CopyFiles.h"
 #include "install/MakeFolder.h"
 #include "install/PatchFile.h"
@@ -44,11 +45,7 @@ constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
 // user's locale (a Turkish one lowers "I" to a dotless i). Blanks around a
 // title cannot change whether it contains the word, so none are trimmed.
 bool TitleNamesMirel(const std::string& title) {
-  std::string lower = title;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower.find("mirel") != std::string::npos;
+  return LowerAscii(title).find("mirel") != std::string::npos;
 }
 
 // Other areas of the add-on's name, such as those of older releases, are
