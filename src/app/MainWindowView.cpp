@@ -49,7 +49,7 @@ void MainWindowView::KeepAlive() {
   // for after the copy. Then the caption and any pending paint are drawn.
   MSG message;
   PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
-  RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 int16_t MainWindowView::ChooseLanguage(const std::array<std::string, 7>& names,
