@@ -51,7 +51,9 @@ std::string WorldVisBytes(const std::vector<LibraryEntry>& entries) {
   offsets[5] = static_cast<int>(file.Size());
   file.Byte(1).Text("Europe").Byte(0);
   offsets[3] = static_cast<int>(file.Size());
-  for (const LibraryEntry& e : entries) file.Byte(1).Byte(e.Level).Byte(e.Active).Text(e.Path).Text(e.Title);
+  for (const LibraryEntry& e : entries) {
+    file.Byte(1).Byte(e.Level).Byte(e.Active).Text(e.Path).Text(e.Title);
+  }
   file.Byte(0);
   offsets[4] = static_cast<int>(file.Size());
   file.Byte(1).Byte(2).Word(700).Byte(3).Byte(4).Text("i").Text("j").Byte(0);
@@ -89,7 +91,9 @@ void MakeInstalledLayout(const TempFolder& folder, SharedState& state) {
                 {"ADV", state.Files.AdvList, "own.adv"},
                 {"ADV\\WAV", state.Files.WavList, "own.wav"}};
   for (const auto& p : placed) {
-    for (const std::string& name : p.list) folder.WriteFile("FS6\\" + std::string(p.folder) + "\\" + name, name);
+    for (const std::string& name : p.list) {
+      folder.WriteFile("FS6\\" + std::string(p.folder) + "\\" + name, name);
+    }
     folder.WriteFile("FS6\\" + std::string(p.folder) + "\\" + p.usersOwn, "the user's");
   }
   folder.WriteFile("FS6\\scenery\\munich.bgl", "patched");
@@ -100,10 +104,15 @@ void MakeInstalledLayout(const TempFolder& folder, SharedState& state) {
 }
 
 std::vector<std::string> TreeAfterUninstall() {
+  // The simulator's folders stay, with the user's own files in them.
   std::vector<std::string> tree = {
-      "FS6\\",         "FS6\\ADV\\",          "FS6\\ADV\\WAV\\",       "FS6\\ADV\\WAV\\own.wav",
-      "FS6\\ADV\\own.adv", "FS6\\PILOTS\\",   "FS6\\PILOTS\\cessna.mod", "FS6\\VIDEOS\\",
-      "FS6\\VIDEOS\\own.avi", "FS6\\scenery\\", "FS6\\scenery\\munich.bgl", "FS6\\scenery\\world.vis"};
+      "FS6\\",
+      "FS6\\PILOTS\\",  "FS6\\PILOTS\\cessna.mod",
+      "FS6\\VIDEOS\\",  "FS6\\VIDEOS\\own.avi",
+      "FS6\\ADV\\",     "FS6\\ADV\\own.adv",
+      "FS6\\ADV\\WAV\\", "FS6\\ADV\\WAV\\own.wav",
+      "FS6\\scenery\\", "FS6\\scenery\\munich.bgl", "FS6\\scenery\\world.vis",
+  };
   std::sort(tree.begin(), tree.end());
   return tree;
 }

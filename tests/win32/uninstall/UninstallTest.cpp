@@ -17,7 +17,6 @@
 namespace mirel {
 namespace {
 
-using testing::FileExists;
 using testing::MakeInstalledLayout;
 using testing::OtherAreas;
 using testing::ProgramEnded;
@@ -131,7 +130,8 @@ TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
   EXPECT_EQ(view.messages.size(), 1u);
   // Everything before the held file is gone, everything after it is there.
   Paths left = TreeAfterUninstall();
-  for (const char* path : {"FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"}) {
+  for (const char* path :
+       {"FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"}) {
     left.push_back(path);
   }
   EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
@@ -153,13 +153,15 @@ void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.
 
 const Situation kSituations[] = {
     {"ListedFileAlreadyGone",
-     [](const TempFolder& f, SharedState&) { ASSERT_TRUE(DeleteFileA((f / "FS6\\PILOTS\\mirel1.mod").c_str())); },
+     [](const TempFolder& f, SharedState&) {
+       ASSERT_TRUE(DeleteFileA((f / "FS6\\PILOTS\\mirel1.mod").c_str()));
+     },
      {},
      {}},
     {"InstallDirAlreadyGone",
      [](const TempFolder& f, SharedState&) {
-       for (const char* file : {"SCENERY\\a.bgl", "SCENERY\\b.bgl", "TEXTURE\\t1.bmp", "TEXTURE\\t2.bmp",
-                                "m1.bgl", "m2.bgl"}) {
+       for (const char* file : {"SCENERY\\a.bgl", "SCENERY\\b.bgl", "TEXTURE\\t1.bmp",
+                                "TEXTURE\\t2.bmp", "m1.bgl", "m2.bgl"}) {
          ASSERT_TRUE(DeleteFileA((f / "FS6\\Mirel\\" + file).c_str()));
        }
        for (const char* dir : {"FS6\\Mirel\\SCENERY", "FS6\\Mirel\\TEXTURE", "FS6\\Mirel"}) {
@@ -179,7 +181,8 @@ const Situation kSituations[] = {
     {"HiddenFileKeepsItsFolder",
      [](const TempFolder& f, SharedState&) {
        f.WriteFile("FS6\\Mirel\\TEXTURE\\Thumbs.db", "cache");
-       f.SetAttributes("FS6\\Mirel\\TEXTURE\\Thumbs.db", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+       f.SetAttributes("FS6\\Mirel\\TEXTURE\\Thumbs.db",
+                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
      },
      {"FS6\\Mirel\\", "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\Thumbs.db"},
      {}},
@@ -209,13 +212,19 @@ TEST_P(UninstallIn, SituationLeavesOnlyWhatItMust) {
 
   Paths left = TreeAfterUninstall();
   left.insert(left.end(), GetParam().alsoLeft.begin(), GetParam().alsoLeft.end());
-  for (const std::string& gone : GetParam().alsoGone) left.erase(std::find(left.begin(), left.end(), gone));
+  for (const std::string& gone : GetParam().alsoGone) {
+    auto place = std::find(left.begin(), left.end(), gone);
+    ASSERT_NE(place, left.end()) << gone;
+    left.erase(place);
+  }
   EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
   EXPECT_EQ(view.messages.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, UninstallIn, ::testing::ValuesIn(kSituations),
-                         [](const ::testing::TestParamInfo<Situation>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Situation>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace mirel
