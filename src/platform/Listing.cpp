@@ -66,4 +66,24 @@ bool ListingFinds(const std::string& pattern, ListKind kind) {
   return !List(pattern, kind, true).empty();
 }
 
+bool FolderHoldsAnything(const std::string& folder) {
+  std::string query = folder + "\\*";
+  WIN32_FIND_DATAA found;
+  UniqueFind find(FindFirstFileA(query.c_str(), &found));
+  if (!find) {
+    DWORD error = GetLastError();
+    if (IsNothingThere(error)) return false;
+    ThrowWin32Error(error, "listing " + folder);
+  }
+  for (;;) {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") return true;
+    if (!FindNextFileA(find.Get(), &found)) {
+      DWORD error = GetLastError();
+      if (error == ERROR_NO_MORE_FILES) return false;
+      ThrowWin32Error(error, "listing " + folder);
+    }
+  }
+}
+
 }  // namespace mirel

@@ -21,4 +21,9 @@ std::vector<std::string> ListDirectory(const std::string& pattern, ListKind kind
 // True when ListDirectory would find at least one entry.
 bool ListingFinds(const std::string& pattern, ListKind kind);
 
+// True when the folder holds any entry at all besides "." and "..", hidden
+// and system ones included: what decides whether the folder can be removed.
+// A folder that is not there holds nothing.
+bool FolderHoldsAnything(const std::string& folder);
+
 }  // namespace mirel

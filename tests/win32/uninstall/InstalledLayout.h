@@ -1,0 +1,34 @@
+#pragma once
+// What an installation leaves on disk, made by the test in a scratch folder,
+// and the means to see what is left of it.
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "common/SharedState.h"
+#include "library/LibraryImage.h"
+
+namespace mirel::testing {
+
+// Every file and folder below root, hidden and system ones included, as
+// paths relative to root (folders end in a backslash), sorted.
+std::vector<std::string> TreeBelow(const std::string& root);
+
+// A library file in the writer's layout with these area entries, built
+// byte by byte.
+std::string WorldVisBytes(const std::vector<LibraryEntry>& entries);
+
+// The library entries of other areas; two of them switched off.
+std::vector<LibraryEntry> OtherAreas();
+
+// Below folder: the simulator "FS6" with the add-on installed into
+// "FS6\Mirel", the user's own files beside the add-on's in PILOTS, VIDEOS,
+// ADV and ADV\WAV, and a library holding the add-on's entry second among
+// OtherAreas. Sets SimDir, InstallDir, the four file lists, WorldVisPath
+// and NewLibraryEntry in state.
+void MakeInstalledLayout(const TempFolder& folder, SharedState& state);
+
+// TreeBelow(folder) after a complete uninstall of that layout.
+std::vector<std::string> TreeAfterUninstall();
+
+}  // namespace mirel::testing

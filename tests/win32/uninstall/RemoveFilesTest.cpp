@@ -1,0 +1,107 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "InstalledLayout.h"
+#include "TempFolder.h"
+#include "uninstall/RemoveFiles.h"
+
+namespace mirel {
+namespace {
+
+using testing::TempFolder;
+using testing::TreeBelow;
+using Paths = std::vector<std::string>;
+
+// Plain files, a hidden and a system file and a folder that the patterns
+// below could all match by name.
+void MakeMatchingNames(const TempFolder& folder) {
+  for (const char* name : {"a.bgl", "b.bgl", "ab.bgl", "c.txt", "hidden.bgl", "system.bgl"}) {
+    folder.WriteFile(name, name);
+  }
+  folder.SetAttributes("hidden.bgl", FILE_ATTRIBUTE_HIDDEN);
+  folder.SetAttributes("system.bgl", FILE_ATTRIBUTE_SYSTEM);
+  folder.MakeFolder("dir.bgl");
+}
+
+TEST(DeleteFileIfPresent, DeletesEveryPlainFileThePatternMatchesAndNothingElse) {
+  const Paths untouchable = {"dir.bgl\\", "hidden.bgl", "system.bgl"};
+  const struct {
+    const char* pattern;
+    Paths left;  // besides the untouchable ones
+  } cases[] = {
+      {"*.bgl", {"c.txt"}},
+      {"?.bgl", {"ab.bgl", "c.txt"}},
+      {"ab.bgl", {"a.bgl", "b.bgl", "c.txt"}},
+      {"*.*", {}},
+      {"none.*", {"a.bgl", "ab.bgl", "b.bgl", "c.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    TempFolder folder;
+    MakeMatchingNames(folder);
+
+    DeleteFileIfPresent(folder / c.pattern);
+
+    Paths left = c.left;
+    left.insert(left.end(), untouchable.begin(), untouchable.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(TreeBelow(folder.Path()), left);
+  }
+}
+
+TEST(DeleteFileIfPresent, MissingFolderIsNoFailure) {
+  TempFolder folder;
+  EXPECT_NO_THROW(DeleteFileIfPresent(folder / "Gone\\*.*"));
+}
+
+TEST(RemoveFolderIfEmpty, RemovesTheFolderOnlyWhenNothingAtAllIsLeftInIt) {
+  const struct {
+    const char* what;
+    void (*fill)(const TempFolder& folder);
+    bool removed;
+  } cases[] = {
+      {"nothing", [](const TempFolder&) {}, true},
+      {"a plain file", [](const TempFolder& f) { f.WriteFile("F\\a.bgl", "a"); }, false},
+      {"a hidden file",
+       [](const TempFolder& f) {
+         f.WriteFile("F\\h.dat", "h");
+         f.SetAttributes("F\\h.dat", FILE_ATTRIBUTE_HIDDEN);
+       },
+       false},
+      {"a system file",
+       [](const TempFolder& f) {
+         f.WriteFile("F\\s.dat", "s");
+         f.SetAttributes("F\\s.dat", FILE_ATTRIBUTE_SYSTEM);
+       },
+       false},
+      {"an empty subfolder", [](const TempFolder& f) { f.MakeFolder("F\\Sub"); }, false},
+      {"a hidden subfolder",
+       [](const TempFolder& f) {
+         f.MakeFolder("F\\Sub");
+         f.SetAttributes("F\\Sub", FILE_ATTRIBUTE_HIDDEN);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.MakeFolder("F");
+    c.fill(folder);
+
+    EXPECT_NO_THROW(RemoveFolderIfEmpty(folder / "F"));
+
+    EXPECT_EQ(testing::FileExists(folder / "F"), !c.removed);
+  }
+}
+
+TEST(RemoveFolderIfEmpty, MissingFolderIsNoFailure) {
+  TempFolder folder;
+  EXPECT_NO_THROW(RemoveFolderIfEmpty(folder / "Gone"));
+  EXPECT_NO_THROW(RemoveFolderIfEmpty(folder / "Gone\\Deeper"));
+}
+
+}  // namespace
+}  // namespace mirel

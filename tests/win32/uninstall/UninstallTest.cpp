@@ -1,0 +1,230 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "InstalledLayout.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
+#include "common/Failure.h"
+#include "common/MessageStyle.h"
+#include "platform/Handles.h"
+#include "settings/RegistryLayout.h"
+#include "settings/RegistryStore.h"
+#include "uninstall/UninstallCommand.h"
+
+namespace mirel {
+namespace {
+
+using testing::MakeInstalledLayout;
+using testing::OtherAreas;
+using testing::ProgramEnded;
+using testing::ReadFileBytes;
+using testing::ScriptedView;
+using testing::TempFolder;
+using testing::TreeAfterUninstall;
+using testing::TreeBelow;
+using testing::WorldVisBytes;
+using Paths = std::vector<std::string>;
+
+constexpr const char* kBremKey = "SOFTWARE\\Brem";
+
+bool KeyExists(const char* path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+Paths Sorted(Paths paths) {
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// An installed add-on as MakeInstalledLayout leaves it, with the product
+// key and the uninstall entry written; the keys are removed afterwards.
+class UninstallBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bremExisted = KeyExists(kBremKey);
+    MakeInstalledLayout(folder, state);
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo,
+                               state.InstallDir));
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, registry::kDisplayName,
+                               registry::kDisplayNameText));
+    state.Lang.Messages.Set(27, 0, "Remove Scenery Mirel");
+    state.Lang.Messages.Set(32, 0, "Scenery Mirel is removed.");
+    view.messageAnswers = {Answer::Yes, Answer::Ok};
+  }
+  void TearDown() override {
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
+    if (!bremExisted) RegDeleteKeyTree(LocalMachine(), kBremKey);
+  }
+
+  // Runs a confirmed uninstall to the end of the program.
+  void UninstallToTheEnd() {
+    EXPECT_THROW(UninstallScenery(state, view), ProgramEnded);
+    EXPECT_TRUE(view.ended);
+    EXPECT_FALSE(KeyExists(registry::kProductKey));
+    EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+    EXPECT_TRUE(KeyExists(kBremKey));
+  }
+  std::string WorldVis() const { return folder / "FS6\\scenery\\world.vis"; }
+
+  bool bremExisted = false;
+  TempFolder folder;
+  SharedState state;
+  ScriptedView view;
+};
+
+using Uninstall = UninstallBase;
+
+TEST_F(Uninstall, NoChangesNothing) {
+  const Paths before = TreeBelow(folder.Path());
+  const std::string library = ReadFileBytes(WorldVis());
+  view.messageAnswers = {Answer::No};
+
+  EXPECT_FALSE(UninstallScenery(state, view));
+
+  EXPECT_EQ(view.calls, Paths{"ShowMessage Remove Scenery Mirel: Remove Scenery Mirel ?"});
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  EXPECT_EQ(TreeBelow(folder.Path()), before);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+  EXPECT_TRUE(KeyExists(registry::kProductKey));
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+}
+
+TEST_F(Uninstall, YesRemovesExactlyTheAddOnReportsAndEnds) {
+  UninstallToTheEnd();
+
+  EXPECT_EQ(view.calls, (Paths{"ShowMessage Remove Scenery Mirel: Remove Scenery Mirel ?",
+                               "SetPointer Hourglass",
+                               "ShowMessage Remove Scenery Mirel: Scenery Mirel is removed.",
+                               "SetPointer Default", "EndProgram"}));
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  EXPECT_EQ(ReadFileBytes(folder / "FS6\\scenery\\munich.bgl"), "patched");
+  // The other areas keep their bytes, the switched-off ones their 0.
+  EXPECT_EQ(ReadFileBytes(WorldVis()), WorldVisBytes(OtherAreas()));
+}
+
+TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
+  const std::string library = ReadFileBytes(WorldVis());
+  const std::string held = folder / "FS6\\VIDEOS\\mirel.avi";
+  UniqueFile open(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(open.Valid());
+
+  try {
+    UninstallScenery(state, view);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::PermissionDenied);
+  }
+
+  EXPECT_FALSE(view.ended);
+  EXPECT_EQ(view.messages.size(), 1u);
+  // Everything before the held file is gone, everything after it is there.
+  Paths left = TreeAfterUninstall();
+  for (const char* path :
+       {"FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"}) {
+    left.push_back(path);
+  }
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+  EXPECT_TRUE(KeyExists(registry::kProductKey));
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+}
+
+// The states in which an uninstall may find an installation, and what is
+// left of it beyond what a complete uninstall leaves.
+struct Situation {
+  const char* name;
+  void (*prepare)(const TempFolder& folder, SharedState& state);
+  Paths alsoLeft;
+  Paths alsoGone;
+};
+
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+
+const Situation kSituations[] = {
+    {"ListedFileAlreadyGone",
+     [](const TempFolder& f, SharedState&) {
+       ASSERT_TRUE(DeleteFileA((f / "FS6\\PILOTS\\mirel1.mod").c_str()));
+     },
+     {},
+     {}},
+    {"InstallDirAlreadyGone",
+     [](const TempFolder& f, SharedState&) {
+       for (const char* file : {"SCENERY\\a.bgl", "SCENERY\\b.bgl", "TEXTURE\\t1.bmp",
+                                "TEXTURE\\t2.bmp", "m1.bgl", "m2.bgl"}) {
+         ASSERT_TRUE(DeleteFileA((f / "FS6\\Mirel\\" + file).c_str()));
+       }
+       for (const char* dir : {"FS6\\Mirel\\SCENERY", "FS6\\Mirel\\TEXTURE", "FS6\\Mirel"}) {
+         ASSERT_TRUE(RemoveDirectoryA((f / dir).c_str()));
+       }
+     },
+     {},
+     {}},
+    {"UsersFileInInstallDirIsDeleted",
+     [](const TempFolder& f, SharedState&) { f.WriteFile("FS6\\Mirel\\readme.txt", "notes"); },
+     {},
+     {}},
+    {"UsersSubfolderKeepsInstallDir",
+     [](const TempFolder& f, SharedState&) { f.WriteFile("FS6\\Mirel\\Photos\\p.jpg", "photo"); },
+     {"FS6\\Mirel\\", "FS6\\Mirel\\Photos\\", "FS6\\Mirel\\Photos\\p.jpg"},
+     {}},
+    {"HiddenFileKeepsItsFolder",
+     [](const TempFolder& f, SharedState&) {
+       f.WriteFile("FS6\\Mirel\\TEXTURE\\Thumbs.db", "cache");
+       f.SetAttributes("FS6\\Mirel\\TEXTURE\\Thumbs.db",
+                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+     },
+     {"FS6\\Mirel\\", "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\Thumbs.db"},
+     {}},
+    {"EmptyListsLeaveTheSimulatorFolders",
+     [](const TempFolder&, SharedState& s) { s.Files = FileLists(); },
+     {"FS6\\PILOTS\\mirel1.mod", "FS6\\PILOTS\\mirel2.mod", "FS6\\VIDEOS\\intro.avi",
+      "FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"},
+     {}},
+    {"MissingLibraryIsNotCreated",
+     [](const TempFolder& f, SharedState& s) {
+       ASSERT_TRUE(DeleteFileA((f / "FS6\\scenery\\world.vis").c_str()));
+       // What an earlier read left in memory must not reach the disk.
+       s.SceneryLibrary.Entries = OtherAreas();
+       s.SceneryLibrary.EntryCount = static_cast<int16_t>(s.SceneryLibrary.Entries.size());
+     },
+     {},
+     {"FS6\\scenery\\world.vis"}},
+};
+
+class UninstallIn : public UninstallBase, public ::testing::WithParamInterface<Situation> {};
+
+TEST_P(UninstallIn, SituationLeavesOnlyWhatItMust) {
+  GetParam().prepare(folder, state);
+  if (HasFatalFailure()) return;
+
+  UninstallToTheEnd();
+
+  Paths left = TreeAfterUninstall();
+  left.insert(left.end(), GetParam().alsoLeft.begin(), GetParam().alsoLeft.end());
+  for (const std::string& gone : GetParam().alsoGone) {
+    auto place = std::find(left.begin(), left.end(), gone);
+    ASSERT_NE(place, left.end()) << gone;
+    left.erase(place);
+  }
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  EXPECT_EQ(view.messages.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, UninstallIn, ::testing::ValuesIn(kSituations),
+                         [](const ::testing::TestParamInfo<Situation>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace mirel
