@@ -5,6 +5,7 @@
 #include "common/CommandRunner.h"
 #include "install/InstallCommand.h"
 #include "seasons/SeasonCommand.h"
+#include "uninstall/UninstallCommand.h"
 
 namespace mirel {
 
@@ -28,6 +29,8 @@ void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
     // shown, the one clicked.
     form.Control(season).onClick = command([&] { InstallASeason(state, view); });
   }
+  // A completed uninstall ends the program; a declined one changes nothing.
+  form.Control(MainControl::imgTrashcanOn).onClick = command([&] { UninstallScenery(state, view); });
   auto credits = command([&] { view.ShowCredits(state.Lang.Message(1)); });
   form.Control(MainControl::imgSeasonAboutOn).onClick = credits;
   form.Control(MainControl::imgInstAboutOn).onClick = credits;

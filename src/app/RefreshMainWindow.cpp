@@ -7,6 +7,7 @@
 #include "common/Paths.h"
 #include "common/PictureFiles.h"
 #include "common/Rounding.h"
+#include "i18n/LanguageFiles.h"
 #include "i18n/Languages.h"
 #include "i18n/MessageNumber.h"
 #include "install/SourceLists.h"
@@ -18,6 +19,7 @@
 #include "settings/RegistryStore.h"
 #include "settings/SimulatorLayout.h"
 #include "settings/SimulatorLocation.h"
+#include "uninstall/UninstallCommand.h"
 
 namespace mirel {
 namespace {
@@ -92,6 +94,14 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     state.SourceDir = WithTrailingBackslash(CurrentDirectory());
   } else {
     ChangeToDirectory(state.SourceDir);
+  }
+  if (SwitchPosition(state.CommandLine, "/UNINSTALL") != 0) {
+    // Started from the uninstall entry: the main window is never shown, and
+    // the program ends whether or not the user confirms.
+    LoadLanguages(state.Lang);
+    PrepareLibraryEntry(state);
+    UninstallScenery(state, view);
+    view.EndProgram();
   }
   LoadPictureIfPresent(view, "seas_off.bmp");
   view.FitFormToPicture();

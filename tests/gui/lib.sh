@@ -135,3 +135,27 @@ wait_image() {
     [ "$(compare -metric AE "$0/expected-image.png" "$0/actual-image.png" null: 2>&1)" = 0 ]' \
     "$gui_work" "$width" "$height" $((cx + 4 + left)) $((cy + 3 + top))
 }
+
+# wait_box NAME [OTHER]: the id of a visible window named NAME that is not
+# the window OTHER (a message box may carry the main window's caption).
+other_window() {
+  local name=$1 other=${2:-} id
+  for id in $(xdotool search --onlyvisible --name "^$(printf '%s' "$name" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" 2>/dev/null); do
+    [ "$id" != "$other" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_box() {
+  wait_until "a box \"$1\"" other_window "$1" "${2:-}"
+  other_window "$1" "${2:-}"
+}
+
+# answer_box NAME [OTHER]: waits for the box, gives it the keyboard (after
+# another program's window has closed, the window manager may leave the
+# focus nowhere) and presses Return, its default button.
+answer_box() {
+  local id
+  id=$(wait_box "$1" "${2:-}")
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key Return
+}

@@ -2,34 +2,13 @@
 # A whole installation in the real program, as a user makes it: the
 # install image, Yes to the question, the report; the season screen follows
 # with the recorded season; another season is switched in; the simulator is
-# started. Files, registry and library are checked where they landed.
+# started; the trash image uninstalls. Files, registry and library are
+# checked where they landed.
 source "$(dirname "$0")/../lib.sh"
 gui_start 96
-disc=$gui_work/disc
-bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
-bash "$SRC_DIR/tools/disc/make-simulator.sh" "$WINEPREFIX" "$BUILD_DIR/sample-sim/fltsim95.exe" 'C:\FS6'
-sim=$WINEPREFIX/drive_c/FS6
-message() { tr -d '\r' <"$disc/mrlaunch.eng" | sed -n "s/^$1 \(.*\)$/\1/p" | sed 's/^ *//; s/ *$//'; }
-reg_value() {
-  wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v "$1" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_SZ *//p"
-}
+source "$(dirname "$0")/common.sh"
 
-run_program "$disc" mrlaunch.exe
-langua=$(wait_window "LANGUAGE SELECTION")
-click_in "$langua" 100 36
-main=$(wait_window "$(message 6)")
-at() { move_in "$main" $((4 + $1)) $((3 + $2)); }
-
-at 20 400
-at 150 200
-wait_caption "$main" "$(message 30)"
-click_in "$main" $((4 + 150)) $((3 + 200))
-wait_window "$(message 14)" >/dev/null
-xdotool key Return                      # Yes, the question's default button
-wait_until "the report" test -n "$(reg_value InstalledTo)"
-wait_window "$(message 14)" >/dev/null
-xdotool key Return
+install_through_window
 season=$(reg_value Season)
 case $season in
   1) image=imgWinterOn; left=216 ;; 2) image=imgSpringOn; left=247 ;;
@@ -54,19 +33,31 @@ at 20 400
 at 305 70
 wait_caption "$main" "$(message 22) $(message 8)"
 click_in "$main" $((4 + 305)) $((3 + 70))
-wait_window "$(message 24)" >/dev/null
-xdotool key Return
-wait_until "the season to be recorded" test "$(reg_value Season)" = 3
-wait_window "$(message 24)" >/dev/null
-xdotool key Return
+answer_box "$(message 24)" "$main"
+summer_recorded() { test "$(reg_value Season)" = 3; }
+wait_until "the season to be recorded" summer_recorded
+answer_box "$(message 24)" "$main"
 pass "summer switched in and recorded"
 
 at 20 400
 at 80 150
 wait_caption "$main" "$(message 28)"
 click_in "$main" $((4 + 80)) $((3 + 150))
-wait_window "Scenery Mirel FS Launcher" >/dev/null
-xdotool key Return
-wait_window "Flight Simulator (sample)" >/dev/null
+answer_box "Scenery Mirel FS Launcher" "$main"
+sample=$(wait_window "Flight Simulator (sample)")
 pass "the launch image starts the simulator"
 screenshot "$BUILD_DIR/gui-install.png"
+answer_box "Flight Simulator (sample)"
+wait_until "the simulator's box to close" sh -c "! xdotool search --onlyvisible --name '^Flight Simulator \(sample\)\$'"
+
+# The trash image: Yes to the question, OK to the report, and the end.
+at 20 400
+at 340 400
+wait_caption "$main" "$(message 27)"
+click_in "$main" $((4 + 340)) $((3 + 400))
+answer_box "$(message 27)" "$main"
+wait_until "the uninstall" product_key_gone
+answer_box "$(message 27)" "$main"
+wait_until "the program to end" program_ended
+check_uninstalled
+pass "the trash image uninstalls the add-on and ends the program"

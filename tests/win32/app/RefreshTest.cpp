@@ -158,6 +158,37 @@ TEST_F(Refresh, ReinstallBuildsTheInstallScreenOverAnInstallation) {
   EXPECT_EQ(state.InstallDir, simulator / "Mirel");
 }
 
+TEST_F(Refresh, UninstallOnTheSeasonScreenAsksAndEndsWhateverTheAnswer) {
+  Install("1", "0");
+  simulator.WriteFile("Mirel\\mirelcty.bgl", "scenery");
+  state.CommandLine = "/UNINSTALL /INSTALLDIR" + disc.Path();
+  view.messageAnswers = {Answer::No};
+  EXPECT_THROW(RefreshMainWindow(state, view), testing::ProgramEnded);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  EXPECT_FALSE(Called("LoadBackground seas_off.bmp"));  // the window is never shown
+  EXPECT_TRUE(testing::FileExists(simulator / "Mirel\\mirelcty.bgl"));
+  std::string kept;
+  EXPECT_TRUE(RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, kept));
+}
+
+TEST_F(Refresh, UninstallIsIgnoredOnTheInstallScreen) {
+  for (bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "installed, with /REINSTALL" : "not installed");
+    if (installed) Install("1", "0");
+    state = SharedState();
+    state.SourceDir = disc.Path() + "\\";
+    state.InstallDirSwitch = 1;
+    state.Lang.LanguagePresent[0] = true;
+    state.CommandLine = installed ? "/UNINSTALL /REINSTALL" : "/UNINSTALL";
+    view = ScriptedView();
+    view.languageAnswers = {0};
+    RefreshMainWindow(state, view);
+    EXPECT_FALSE(state.IsInstalled);
+    EXPECT_TRUE(view.messages.empty());
+  }
+}
+
 TEST_F(Refresh, ASimulatorWithoutItsLibraryIsLookedForAgain) {
   Install("1", "0");
   DeleteOneFile(simulator / "scenery\\world.vis");

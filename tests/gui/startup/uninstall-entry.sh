@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The uninstall entry that the install leaves, run by Wine's own list of
+# installed programs: the program starts from the disc with "/UNINSTALL",
+# asks, removes the add-on and ends without ever showing its main window.
+source "$(dirname "$0")/../lib.sh"
+gui_start 96
+source "$(dirname "$0")/common.sh"
+
+install_through_window
+kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
+wineserver -w
+wine uninstaller --list 2>/dev/null | tr -d '\r' | grep -q 'Scenery Mirel' || fail "Wine's list of programs has no Scenery Mirel"
+
+(cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
+gui_pids+=($!)
+wait_window "$(message 27)" >/dev/null
+[ -z "$(find_window "$(message 6)" 2>/dev/null)" ] || fail "the main window was shown"
+answer_box "$(message 27)"              # Yes
+wait_until "the uninstall" product_key_gone
+answer_box "$(message 27)"
+wait_until "the program to end" sh -c "! xdotool search --onlyvisible --name '^$(message 27)\$'"
+check_uninstalled
+pass "the uninstall entry removes the add-on without showing the main window"
