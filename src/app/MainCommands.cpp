@@ -5,10 +5,6 @@
 #include "settings/SimulatorLayout.h"
 
 namespace mirel {
-namespace {
-constexpr int32_t kAddOnMegabytes = 65;
-}
-
 void LaunchSimulator(SharedState& state, MainView& view) {
   int answer = view.ShowMessage(state.Lang.Message(28) + " ? ", BoxStyle::YesNo,
                                 std::string("Scenery Mirel") + " FS Launcher");
@@ -21,7 +17,7 @@ void ChooseAnotherInstallDir(SharedState& state, MainView& view) {
   state.InstallDir = directory + "\\" + simulator::kAddOnFolder;
   // More than 65 here, below 65 at the refresh: exactly 65 million bytes
   // neither shows the warning nor takes it away.
-  if (FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\") > kAddOnMegabytes) {
+  if (FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\") > simulator::kAddOnMegabytes) {
     view.SetVisible(MainControl::imgNoSpace, false);
   }
 }

@@ -31,9 +31,6 @@ constexpr MainControl kHiddenByRefresh[] = {
     MainControl::lblSeason,         MainControl::imgNoSpace,
 };
 
-// The room the add-on needs on the install drive, in millions of bytes.
-constexpr int32_t kAddOnMegabytes = 65;
-
 // The number at the start of the registry's "Language" text, read as the
 // language files' numbers are; a value outside 0..6 fails at the first
 // message looked up with it.
@@ -125,7 +122,7 @@ void RefreshMainWindow(SharedState& state, MainView& view) {
   if (state.SimDir.empty()) return;
   PrepareLibraryEntry(state);
   int32_t freeSpace = FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\");
-  if (!state.IsInstalled && freeSpace < kAddOnMegabytes) view.SetVisible(MainControl::imgNoSpace, true);
+  if (!state.IsInstalled && freeSpace < simulator::kAddOnMegabytes) view.SetVisible(MainControl::imgNoSpace, true);
 }
 
 }  // namespace mirel

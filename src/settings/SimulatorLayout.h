@@ -13,4 +13,7 @@ constexpr const char* kAdventureSounds = "ADV\\WAV";
 constexpr const char* kAddOnFolder = "Mirel";  // the default InstallDir
 constexpr const char* kExecutable = "fltsim95";
 
+// The room the add-on needs on the install drive, in millions of bytes.
+constexpr int kAddOnMegabytes = 65;
+
 }  // namespace mirel::simulator
