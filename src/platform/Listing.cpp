@@ -11,14 +11,14 @@ namespace mirel {
 namespace {
 
 bool Matches(const WIN32_FIND_DATAA& found, ListKind kind) {
+  std::string name = found.cFileName;
+  bool dotEntry = name == "." || name == "..";
+  if (kind == ListKind::Everything) return !dotEntry;
   DWORD attributes = found.dwFileAttributes;
   if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) return false;
   bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   if (folder && kind == ListKind::PlainFiles) return false;
-  if (kind == ListKind::FoldersOnly) {
-    std::string name = found.cFileName;
-    return folder && name != "." && name != "..";
-  }
+  if (kind == ListKind::FoldersOnly) return folder && !dotEntry;
   return true;
 }
 
@@ -67,23 +67,7 @@ bool ListingFinds(const std::string& pattern, ListKind kind) {
 }
 
 bool FolderHoldsAnything(const std::string& folder) {
-  std::string query = folder + "\\*";
-  WIN32_FIND_DATAA found;
-  UniqueFind find(FindFirstFileA(query.c_str(), &found));
-  if (!find) {
-    DWORD error = GetLastError();
-    if (IsNothingThere(error)) return false;
-    ThrowWin32Error(error, "listing " + folder);
-  }
-  for (;;) {
-    std::string name = found.cFileName;
-    if (name != "." && name != "..") return true;
-    if (!FindNextFileA(find.Get(), &found)) {
-      DWORD error = GetLastError();
-      if (error == ERROR_NO_MORE_FILES) return false;
-      ThrowWin32Error(error, "listing " + folder);
-    }
-  }
+  return ListingFinds(folder + "\\*", ListKind::Everything);
 }
 
 }  // namespace mirel

@@ -8,6 +8,9 @@ enum class ListKind {
   PlainFiles,   // files only
   WithFolders,  // files and folders
   FoldersOnly,  // folders only, without "." and ".."
+  // Every entry, hidden and system ones too, without "." and "..": what
+  // decides whether a folder is empty enough to remove.
+  Everything,
 };
 
 // Lists a path or pattern the way the product's file tests always have:
