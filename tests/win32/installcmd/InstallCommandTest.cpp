@@ -8,6 +8,7 @@
 
 #include "LibraryFixture.h"
 #include "SavedRegistryValue.h"
+#include "RegistryProbe.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
 #include "common/Failure.h"
@@ -27,19 +28,13 @@ namespace {
 using testing::ByteBuilder;
 using testing::FileExists;
 using testing::ReadFileBytes;
+using testing::KeyExists;
 using testing::ScriptedView;
 using testing::TempFolder;
 
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
 constexpr const char* kOwnTitle = "Scenery Mirel V1.00";
 constexpr int kLanguage = 2;
-
-bool KeyExists(const char* path) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
 
 std::string ReadValue(const char* key, const char* name) {
   std::string text = "(none)";

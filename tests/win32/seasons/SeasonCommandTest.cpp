@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RegistryProbe.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
 #include "common/Failure.h"
@@ -18,17 +19,11 @@ namespace {
 
 using testing::FileExists;
 using testing::ReadFileBytes;
+using testing::KeyExists;
 using testing::ScriptedView;
 using testing::TempFolder;
 
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
-
-bool KeyExists(const char* path) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
 
 std::string RecordedSeason() {
   std::string text = "(none)";

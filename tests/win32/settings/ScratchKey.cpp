@@ -66,15 +66,6 @@ ScratchKey::~ScratchKey() {
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, kTestRoot);
 }
 
-bool KeyExists(const std::string& path) {
-  HKEY raw = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) {
-    return false;
-  }
-  RegCloseKey(raw);
-  return true;
-}
-
 void CreateKey(const std::string& path) {
   HKEY raw = nullptr;
   Check(RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,

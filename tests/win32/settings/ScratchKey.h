@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "RegistryProbe.h"
+
 namespace mirel::testing {
 
 class ScratchKey {
@@ -24,8 +26,8 @@ class ScratchKey {
   std::string path_;
 };
 
-// Direct registry access for setting up and checking, by path below HKLM.
-bool KeyExists(const std::string& path);
+// Direct registry access for setting up and checking, by path below HKLM
+// (KeyExists comes with RegistryProbe.h).
 void CreateKey(const std::string& path);
 // Sets a value with exactly the given type and bytes (data may be null).
 void SetRawValue(const std::string& path, const std::string& valueName, DWORD type,

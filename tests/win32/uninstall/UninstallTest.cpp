@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "InstalledLayout.h"
+#include "RegistryProbe.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
 #include "common/Failure.h"
@@ -21,6 +22,7 @@ using testing::MakeInstalledLayout;
 using testing::OtherAreas;
 using testing::ProgramEnded;
 using testing::ReadFileBytes;
+using testing::KeyExists;
 using testing::ScriptedView;
 using testing::TempFolder;
 using testing::TreeAfterUninstall;
@@ -29,13 +31,6 @@ using testing::WorldVisBytes;
 using Paths = std::vector<std::string>;
 
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
-
-bool KeyExists(const char* path) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
 
 Paths Sorted(Paths paths) {
   std::sort(paths.begin(), paths.end());
