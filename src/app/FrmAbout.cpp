@@ -1,7 +1,7 @@
 #include "app/FrmAbout.h"
 
 #include "app/ResourceIds.h"
-#include "common/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace mirel {
 
@@ -10,8 +10,8 @@ FrmAbout::FrmAbout(HWND owner, const std::string& caption) {
              "Scenery MIREL credits", 5520, 6840, owner);
   picture1_.Create(Handle(), 12, 24, 5475, 6750);
   picture1_.SetPicture(ui::LoadBitmapResource(IDB_CREDITS));
-  FitFormToPicture(*this, picture1_);
-  CentreFormOnScreen(*this);
+  ui::FitFormToPicture(*this, picture1_);
+  ui::CentreFormOnScreen(*this);
   SetCaption(caption);
 }
 

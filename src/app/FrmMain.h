@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "common/MainView.h"
+#include "commands/MainView.h"
 #include "ui/Form.h"
 #include "ui/LightControl.h"
 #include "ui/PictureBox.h"

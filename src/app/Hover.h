@@ -2,8 +2,8 @@
 // The pointer over the main window's background: the area under it shows
 // its highlighted image and names its command in the caption. Nothing of
 // an earlier position is remembered: each movement is judged afresh.
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 

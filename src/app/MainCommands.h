@@ -1,6 +1,6 @@
 #pragma once
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 

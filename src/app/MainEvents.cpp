@@ -2,10 +2,11 @@
 
 #include "app/Hover.h"
 #include "app/MainCommands.h"
+#include "app/RefreshMainWindow.h"
+#include "commands/InstallCommand.h"
+#include "commands/SeasonCommand.h"
+#include "commands/UninstallCommand.h"
 #include "common/CommandRunner.h"
-#include "install/InstallCommand.h"
-#include "seasons/SeasonCommand.h"
-#include "uninstall/UninstallCommand.h"
 
 namespace mirel {
 
@@ -21,7 +22,9 @@ void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
     RunCommand(view, [&] { view.SetCaption(state.Lang.Message(21)); });
   };
 
-  form.Control(MainControl::ImgInstCessnaOn).onClick = command([&] { RunInstallCommand(state, view); });
+  form.Control(MainControl::ImgInstCessnaOn).onClick = command([&] {
+    RunInstallCommand(state, view, [&] { RefreshMainWindow(state, view); });
+  });
   form.Control(MainControl::imgSeasonCessnaOn).onClick = command([&] { LaunchSimulator(state, view); });
   for (MainControl season : {MainControl::imgWinterOn, MainControl::imgSpringOn, MainControl::imgSummerOn,
                              MainControl::imgFallOn}) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/FrmMain.h"
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 

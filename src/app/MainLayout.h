@@ -2,7 +2,7 @@
 // Where the eleven controls lie inside picSfondo, in pixels of the design
 // screen (15 twips per pixel), and in which z-order: later rows lie over
 // earlier ones.
-#include "common/MainView.h"
+#include "commands/MainView.h"
 
 namespace mirel {
 

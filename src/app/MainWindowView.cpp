@@ -1,10 +1,10 @@
 #include "app/MainWindowView.h"
 
 #include "app/FrmAbout.h"
-#include "common/WindowPlacement.h"
 #include "platform/Process.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Pointer.h"
+#include "ui/WindowPlacement.h"
 
 namespace mirel {
 
@@ -34,11 +34,11 @@ void MainWindowView::LoadBackground(const std::string& path) {
   form_.picSfondo().SetPicture(ui::LoadBitmapFile(path));
 }
 
-void MainWindowView::FitFormToPicture() { mirel::FitFormToPicture(form_, form_.picSfondo()); }
-void MainWindowView::CentreFormOnScreen() { mirel::CentreFormOnScreen(form_); }
+void MainWindowView::FitFormToPicture() { ui::FitFormToPicture(form_, form_.picSfondo()); }
+void MainWindowView::CentreFormOnScreen() { ui::CentreFormOnScreen(form_); }
 
 void MainWindowView::ScaleControlPosition(MainControl control) {
-  mirel::ScaleControlPosition(form_.Control(control));
+  ui::ScaleControlPosition(form_.Control(control));
 }
 
 void MainWindowView::SetPointer(PointerShape shape) { ui::SetProgramPointer(shape); }

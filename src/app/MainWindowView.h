@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/FrmMain.h"
-#include "common/MainView.h"
+#include "commands/MainView.h"
 #include "i18n/FrmLangua.h"
 #include "settings/FrmChooseDir.h"
 

@@ -1,25 +1,26 @@
 #include "app/RefreshMainWindow.h"
 
 #include "app/CommandLine.h"
-#include "common/Directories.h"
+#include "app/RefreshMainWindow.h"
+#include "app/SeasonDisplay.h"
+#include "commands/SimulatorLocation.h"
+#include "commands/UninstallCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
-#include "common/PictureFiles.h"
 #include "common/Rounding.h"
 #include "i18n/LanguageFiles.h"
 #include "i18n/Languages.h"
 #include "i18n/MessageNumber.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/DiskSpace.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
+#include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
 #include "settings/SimulatorLayout.h"
-#include "settings/SimulatorLocation.h"
-#include "uninstall/UninstallCommand.h"
 
 namespace mirel {
 namespace {
@@ -107,8 +108,12 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
 
 }  // namespace
 
+void LoadPictureIfPresent(MainView& view, const std::string& path) {
+  if (ListingFinds(path, ListKind::PlainFiles)) view.LoadBackground(path);
+}
+
 void RefreshMainWindow(SharedState& state, MainView& view) {
-  ListSourceFolders(state);
+  ListSourceFolders(state.Files, state.SourceDir);
   for (MainControl control : kHiddenByRefresh) view.SetVisible(control, false);
 
   bool installed = ReadProductValue(registry::kInstalledTo, state.InstallDir);

@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdint>
+#include <string>
 
-#include "common/MainView.h"
-#include "common/SharedState.h"
-#include "app/SeasonDisplay.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 
@@ -11,5 +10,9 @@ namespace mirel {
 // season), the simulator's place, the background and the free-space
 // warning.
 void RefreshMainWindow(SharedState& state, MainView& view);
+
+// Loads the background bitmap only when the file is there as a plain
+// file; otherwise the picture stays as it was and nothing is shown.
+void LoadPictureIfPresent(MainView& view, const std::string& path);
 
 }  // namespace mirel

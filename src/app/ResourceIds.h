@@ -1,6 +1,7 @@
 #pragma once
 // Resource numbers, shared by the resource script and the code.
-#define IDI_MRLAUNCH 1
+#include "ui/ProgramIcon.h"
+
 #define IDB_INSTCESSNA 101
 #define IDB_WINTER 102
 #define IDB_SUMMER 103

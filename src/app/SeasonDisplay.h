@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 

@@ -3,10 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/RefreshMainWindow.h"
 #include "common/DiskError.h"
-#include "common/Directories.h"
 #include "common/Failure.h"
 #include "common/Paths.h"
 #include "i18n/LanguageFiles.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
 

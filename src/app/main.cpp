@@ -9,9 +9,9 @@
 #include "app/MainEvents.h"
 #include "app/MainWindowView.h"
 #include "app/StartUp.h"
+#include "commands/SharedState.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
-#include "common/SharedState.h"
 #include "ui/MessageBoxes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "i18n/FrmLangua.h"
 
-#include "common/WindowPlacement.h"
-#include "ui/CommandButton.h"
+#include "ui/ChildControls.h"
+#include "ui/WindowPlacement.h"
 
 namespace mirel {
 namespace {
@@ -18,12 +18,12 @@ FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
 }
 
 void FrmLangua::Load(const std::array<std::string, 7>& names, const std::array<bool, 7>& present) {
-  CentreFormOnScreen(*this);
+  ui::CentreFormOnScreen(*this);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (present[i]) {
       SetWindowTextA(buttons_[i], names[i].c_str());
       ShowWindow(buttons_[i], SW_SHOW);
-      ScaleControlPosition(buttons_[i]);
+      ui::ScaleControlPosition(buttons_[i]);
     } else {
       ShowWindow(buttons_[i], SW_HIDE);
     }

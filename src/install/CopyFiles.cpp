@@ -5,15 +5,11 @@
 
 namespace mirel {
 
-void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
-                  const std::string& target) {
+void CopyListedFiles(FileLists& counters, const FileList& list, const std::string& source,
+                     const std::string& target, const BeforeEachCopy& beforeEach) {
   for (const std::string& name : list) {
-    std::string progress = Update_files_copied(state.Files);
-    view.SetCaption(state.Lang.Message(31) + " " + name + progress);
-    // Here, after the new caption and before a copy that may take long on a
-    // slow disc: the caption reaches the screen while that file is copied,
-    // and the system never sees a window that has stopped answering.
-    view.KeepAlive();
+    std::string progress = Update_files_copied(counters);
+    beforeEach(name, progress);
     CopyFileReplacing(source + name, target + name);
     SetNormalAttributes(target + name);
   }

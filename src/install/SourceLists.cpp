@@ -29,12 +29,11 @@ void BuildFileList(FileLists& lists, const std::string& folder, int index) {
   }
 }
 
-void ListSourceFolders(SharedState& state) {
-  FileLists& lists = state.Files;
+void ListSourceFolders(FileLists& lists, const std::string& sourceDir) {
   for (int index = 1; index <= 11; ++index) lists.ByIndex(index).clear();
   lists.FilesTotal = 0;
   for (const SourceFolder& folder : kSourceFolders) {
-    BuildFileList(lists, state.SourceDir + folder.name, folder.index);
+    BuildFileList(lists, sourceDir + folder.name, folder.index);
   }
 }
 

@@ -2,7 +2,6 @@
 // The listing of the source disc's eleven folders into the file lists.
 #include <string>
 
-#include "common/SharedState.h"
 #include "install/FileLists.h"
 
 namespace mirel {
@@ -15,9 +14,9 @@ namespace mirel {
 void BuildFileList(FileLists& lists, const std::string& folder, int index);
 
 // The listing pass of the main window refresh: empties the eleven lists and
-// lists each folder of SourceDir into its own. FilesTotal starts again from
-// 0, so that a second refresh in the same run does not count every file
-// twice.
-void ListSourceFolders(SharedState& state);
+// lists each folder of sourceDir (with its trailing backslash) into its
+// own. FilesTotal starts again from 0, so that a second refresh in the same
+// run does not count every file twice.
+void ListSourceFolders(FileLists& lists, const std::string& sourceDir);
 
 }  // namespace mirel

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/Failure.h"
-#include "settings/SimulatorLayout.h"
 
 namespace mirel {
 namespace {
@@ -61,12 +60,8 @@ void PutLibraryEntry(LibraryImage& library, const LibraryEntry& entry) {
   library.EntryCount = static_cast<int16_t>(count + 1);
 }
 
-void PrepareLibraryEntry(SharedState& state) {
-  state.WorldVisPath = state.SimDir + "\\" + simulator::kSceneryLibrary;
-  state.NewLibraryEntry.Level = kAddOnLevel;
-  state.NewLibraryEntry.Active = 1;
-  state.NewLibraryEntry.Path = state.InstallDir + kAddOnFiles;
-  state.NewLibraryEntry.Title = kAddOnTitle;
+LibraryEntry AddOnLibraryEntry(const std::string& installDir) {
+  return LibraryEntry{kAddOnLevel, 1, installDir + kAddOnFiles, kAddOnTitle};
 }
 
 }  // namespace mirel

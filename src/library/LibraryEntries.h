@@ -3,8 +3,8 @@
 // as the file's lists count them: position 1 is the first entry in the file.
 // An entry is known by its Title alone, matched character for character.
 #include <cstdint>
+#include <string>
 
-#include "common/SharedState.h"
 #include "library/LibraryImage.h"
 
 namespace mirel {
@@ -20,7 +20,9 @@ void RemoveLibraryEntryAt(LibraryImage& library, int16_t position);
 // the entry at the top of the list, every other entry one place down.
 void PutLibraryEntry(LibraryImage& library, const LibraryEntry& entry);
 
-// WorldVisPath and NewLibraryEntry for the current SimDir and InstallDir.
-void PrepareLibraryEntry(SharedState& state);
+// The add-on's own area entry for an install folder (without a trailing
+// backslash): level 30, switched on, the folder's scenery files, and the
+// title by which every later install and uninstall finds it.
+LibraryEntry AddOnLibraryEntry(const std::string& installDir);
 
 }  // namespace mirel

@@ -1,5 +1,5 @@
 #pragma once
-// Move-only owners of the Win32 handles the program opens, so that every
+// Move-only owners of the kernel and registry handles the program opens, so that every
 // handle is closed on every path, failures included.
 #include <windows.h>
 
@@ -56,54 +56,16 @@ struct KeyHandleTraits {
   static void Close(Handle h) { RegCloseKey(h); }
 };
 
-template <typename T>
-struct GdiObjectTraits {
-  using Handle = T;
+// Process and thread handles: unlike files, a failed creation gives null.
+struct KernelHandleTraits {
+  using Handle = HANDLE;
   static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { DeleteObject(h); }
-};
-
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static Handle Invalid() { return nullptr; }
-  static void Close(Handle h) { DeleteDC(h); }
+  static void Close(Handle h) { CloseHandle(h); }
 };
 
 using UniqueFile = UniqueResource<FileHandleTraits>;
 using UniqueFind = UniqueResource<FindHandleTraits>;
 using UniqueKey = UniqueResource<KeyHandleTraits>;
-using UniqueBitmap = UniqueResource<GdiObjectTraits<HBITMAP>>;
-using UniqueFont = UniqueResource<GdiObjectTraits<HFONT>>;
-using UniqueBrush = UniqueResource<GdiObjectTraits<HBRUSH>>;
-using UniqueMemoryDc = UniqueResource<MemoryDcTraits>;
-
-// A device context borrowed from a window, given back when it goes.
-class WindowDc {
- public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() {
-    if (dc_) ReleaseDC(window_, dc_);
-  }
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
-// Selects an object into a device context and puts the old one back.
-class SelectedObject {
- public:
-  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  ~SelectedObject() { SelectObject(dc_, old_); }
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
+using UniqueKernelHandle = UniqueResource<KernelHandleTraits>;
 
 }  // namespace mirel

@@ -24,8 +24,8 @@ void StartProgram(const std::string& path) {
                       &process)) {
     ThrowLastError("starting " + path);
   }
-  UniqueFile thread(process.hThread);
-  UniqueFile child(process.hProcess);
+  UniqueKernelHandle thread(process.hThread);
+  UniqueKernelHandle child(process.hProcess);
 }
 
 }  // namespace mirel

@@ -4,12 +4,14 @@
 
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
-#include "common/WindowPlacement.h"
-#include "platform/FileSystem.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/Drives.h"
 #include "platform/Listing.h"
-#include "ui/CommandButton.h"
+#include "ui/ChildControls.h"
+#include "ui/Gdi.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Screen.h"
+#include "ui/WindowPlacement.h"
 
 namespace mirel {
 namespace {
@@ -19,34 +21,16 @@ constexpr int kDirListId = 201;
 constexpr int kItemHeight = 16;
 constexpr int kIndent = 12;
 
-HWND CreateChild(HWND form, const char* className, DWORD style, int id, float left, float top,
-                 float width, float height) {
-  HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, className, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
-                               ui::TwipsToPixelsX(left), ui::TwipsToPixelsY(top),
-                               ui::TwipsToPixelsX(width), ui::TwipsToPixelsY(height), form,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-  return child;
-}
-
-// The folder a drive letter alone names: that drive's current folder.
-std::string CurrentFolderOfDrive(char letter) {
-  char drive[3] = {letter, ':', '\0'};
-  char full[MAX_PATH];
-  DWORD length = GetFullPathNameA(drive, MAX_PATH, full, nullptr);
-  if (length == 0 || length >= MAX_PATH) return std::string(drive) + "\\";
-  return std::string(full, length);
-}
-
 void DrawFolder(HDC dc, int x, int y, bool open) {
-  HBRUSH body = CreateSolidBrush(open ? RGB(250, 220, 120) : RGB(230, 190, 80));
+  UniqueBrush body(CreateSolidBrush(open ? RGB(250, 220, 120) : RGB(230, 190, 80)));
+  // Without its brush the folder is drawn in outline only.
   RECT tab{x, y + 2, x + 6, y + 5};
   RECT main{x, y + 4, x + 14, y + 13};
-  FillRect(dc, &tab, body);
-  FillRect(dc, &main, body);
+  if (body) {
+    FillRect(dc, &tab, body.Get());
+    FillRect(dc, &main, body.Get());
+  }
   FrameRect(dc, &main, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  DeleteObject(body);
 }
 
 }  // namespace
@@ -54,11 +38,11 @@ void DrawFolder(HDC dc, int x, int y, bool open) {
 FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
   CreateForm("MirelChooseDir", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, "", 4860,
              4125, owner);
-  drive1_ = CreateChild(Handle(), "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kDriveListId, 135, 135,
-                        4650, 315 * 8);
-  dir1_ = CreateChild(Handle(), "LISTBOX",
-                      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                      kDirListId, 135, 585, 4635, 2505);
+  drive1_ = ui::CreateChildControl(Handle(), "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                                   kDriveListId, "", 135, 135, 4650, 315 * 8);
+  dir1_ = ui::CreateChildControl(
+      Handle(), "LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+      WS_EX_CLIENTEDGE, kDirListId, "", 135, 585, 4635, 2505);
   btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
   btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
   // On a screen of more pixels per inch the lists grow while the controls
@@ -89,31 +73,21 @@ void FrmChooseDir::OnResize() {
   // design pixels exactly once either way.
   if (!Handle() || !drive1_) return;
   if (!scaled_) {
-    ScaleControlPosition(btnCancel_);
-    ScaleControlPosition(btnOK_);
-    ScaleControlPosition(dir1_);
-    ScaleControlPosition(drive1_);
+    ui::ScaleControlPosition(btnCancel_);
+    ui::ScaleControlPosition(btnOK_);
+    ui::ScaleControlPosition(dir1_);
+    ui::ScaleControlPosition(drive1_);
     scaled_ = true;
   }
-  CentreFormOnScreen(*this);
+  ui::CentreFormOnScreen(*this);
 }
 
 void FrmChooseDir::FillDrives() {
-  char drives[256];
-  DWORD length = GetLogicalDriveStringsA(sizeof drives, drives);
+  drives_ = LogicalDrives();
   SendMessageA(drive1_, CB_RESETCONTENT, 0, 0);
-  for (const char* drive = drives; length && *drive; drive += lstrlenA(drive) + 1) {
-    char letter = drive[0];
-    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    std::string item = std::string(1, letter) + ":";
-    UINT type = GetDriveTypeA(drive);
-    // Asking an empty disc drive for its label would wait for the drive.
-    if (type == DRIVE_FIXED || type == DRIVE_RAMDISK) {
-      char label[MAX_PATH] = "";
-      if (GetVolumeInformationA(drive, label, MAX_PATH, nullptr, nullptr, nullptr, nullptr, 0) && label[0]) {
-        item += std::string(" [") + label + "]";
-      }
-    }
+  for (const DriveInfo& drive : drives_) {
+    std::string item = std::string(1, drive.letter) + ":";
+    if (!drive.label.empty()) item += " [" + drive.label + "]";
     SendMessageA(drive1_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
 }
@@ -161,10 +135,10 @@ bool FrmChooseDir::OpenFolder(const std::string& folder) {
 
 void FrmChooseDir::OnDriveChange() {
   LRESULT index = SendMessageA(drive1_, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR || index == driveIndex_) return;
-  char text[MAX_PATH] = "";
-  SendMessageA(drive1_, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-  char letter = static_cast<char>(text[0] & ~0x20);
+  if (index == CB_ERR || index == driveIndex_ || static_cast<size_t>(index) >= drives_.size()) return;
+  // The letter comes from the list the items were made from, never from the
+  // item's text, whose length a label sets.
+  char letter = static_cast<char>(drives_[static_cast<size_t>(index)].letter - 'a' + 'A');
   // A drive without a disc is reported and the previous drive stays
   // chosen: browsing must never cost the user the program.
   OpenFolder(CurrentFolderOfDrive(letter));
@@ -240,9 +214,10 @@ void FrmChooseDir::DrawItem(const DRAWITEMSTRUCT& item) const {
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   RECT text = item.rcItem;
   text.left = x + 18;
-  HGDIOBJ old = SelectObject(item.hDC, GetStockObject(DEFAULT_GUI_FONT));
-  DrawTextA(item.hDC, entry.name.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, old);
+  {
+    SelectedObject font(item.hDC, GetStockObject(DEFAULT_GUI_FONT));
+    DrawTextA(item.hDC, entry.name.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Drives.h"
 #include "settings/DirectoryTree.h"
 #include "ui/Form.h"
 
@@ -51,6 +52,7 @@ class FrmChooseDir : public ui::Form {
   std::string directory_;
   std::string path_;
   std::vector<DirectoryItem> items_;
+  std::vector<DriveInfo> drives_;  // in the order of drive1's items
   int driveIndex_ = -1;
   bool scaled_ = false;
 };

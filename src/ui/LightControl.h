@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Handles.h"
+#include "ui/Gdi.h"
 
 namespace mirel::ui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Handles.h"
+#include "ui/Gdi.h"
 #include "ui/LightControl.h"
 #include "ui/Window.h"
 

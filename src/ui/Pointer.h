@@ -1,5 +1,5 @@
 #pragma once
-#include "common/MainView.h"
+#include "common/PointerShape.h"
 
 namespace mirel::ui {
 

@@ -2,6 +2,7 @@
 
 #include "platform/Win32Error.h"
 #include "ui/Pointer.h"
+#include "ui/ProgramIcon.h"
 
 namespace mirel::ui {
 
@@ -23,7 +24,7 @@ void Window::CreateWindowOf(const char* className, DWORD exStyle, DWORD style, c
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = &Window::WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MRLAUNCH));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;

@@ -3,7 +3,7 @@
 // when the test began: its text, or no value at all.
 #include <string>
 
-#include "settings/RegistryStore.h"
+#include "platform/Registry.h"
 
 namespace mirel::testing {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/MainView.h"
+#include "commands/MainView.h"
 
 namespace mirel::testing {
 

@@ -11,8 +11,8 @@
 
 #include "app/FrmMain.h"
 #include "app/MainWindowView.h"
+#include "commands/CopyFileList.h"
 #include "i18n/FrmLangua.h"
-#include "install/CopyFiles.h"
 #include "platform/Listing.h"
 #include "settings/FrmChooseDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedView.h"
 #include "app/Hover.h"
 #include "app/MainLayout.h"
+#include "ScriptedView.h"
 
 namespace mirel {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedView.h"
 #include "common/DiskError.h"
 #include "common/MessageStyle.h"
+#include "ScriptedView.h"
 
 namespace mirel {
 namespace {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "LibraryFixture.h"
+#include "commands/SharedState.h"
 #include "common/Failure.h"
-#include "common/SharedState.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
+#include "LibraryFixture.h"
 
 namespace mirel {
 namespace {

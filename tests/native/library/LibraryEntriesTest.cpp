@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "LibraryFixture.h"
+#include "commands/SharedState.h"
 #include "common/Failure.h"
-#include "common/SharedState.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
+#include "LibraryFixture.h"
 
 namespace mirel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "ScriptedView.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "library/LibraryGuard.h"
+#include "ScriptedView.h"
 
 namespace mirel {
 namespace {

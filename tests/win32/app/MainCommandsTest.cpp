@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedView.h"
-#include "TempFolder.h"
 #include "app/MainCommands.h"
 #include "common/MessageStyle.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
-#include "SavedRegistryValue.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
 #include "app/RefreshMainWindow.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "SavedRegistryValue.h"
+#include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-#include "SavedRegistryValue.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
 #include "app/StartUp.h"
 #include "common/MessageStyle.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "SavedRegistryValue.h"
+#include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

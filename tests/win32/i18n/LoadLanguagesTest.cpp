@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "common/Failure.h"
 #include "i18n/LanguageFiles.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "ScriptedView.h"
-#include "TempFolder.h"
+#include "commands/CopyFileList.h"
 #include "common/Failure.h"
-#include "install/CopyFiles.h"
 #include "install/SourceLists.h"
 #include "platform/Listing.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

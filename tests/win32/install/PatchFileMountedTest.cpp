@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 
-#include "PatchBytes.h"
-#include "TempFolder.h"
 #include "common/Failure.h"
 #include "install/PatchFile.h"
+#include "PatchBytes.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

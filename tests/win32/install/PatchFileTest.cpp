@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "PatchBytes.h"
-#include "TempFolder.h"
 #include "common/Failure.h"
 #include "install/PatchFile.h"
+#include "PatchBytes.h"
 #include "platform/BinaryFile.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "TempFolder.h"
 #include "install/SourceLists.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {
@@ -69,7 +69,7 @@ TEST(BuildFileList, AppendsAndCountsAllButTheOtherSeasons) {
 class SourceFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.SourceDir = disc.Path() + "\\";
+    sourceDir = disc.Path() + "\\";
     const char* folders[] = {"WINTER", "SPRING", "SUMMER", "FALL", "SCENERY", "TEXTURE",
                              "MOD",    "VID",    "ADV",    "WAV_WPP", "SC_BGL"};
     // Folder n holds n files, so that each list shows where it came from.
@@ -80,22 +80,23 @@ class SourceFolders : public ::testing::Test {
     }
   }
   TempFolder disc;
-  SharedState state;
+  FileLists files;
+  std::string sourceDir;
 };
 
 TEST_F(SourceFolders, EachFolderFillsItsOwnList) {
-  ListSourceFolders(state);
+  ListSourceFolders(files, sourceDir);
   const struct {
     const FileList& list;
     const char* folder;
     size_t count;
   } expected[] = {
-      {state.Files.WinterList, "WINTER", 1},  {state.Files.SpringList, "SPRING", 2},
-      {state.Files.SummerList, "SUMMER", 3},  {state.Files.FallList, "FALL", 4},
-      {state.Files.SceneryList, "SCENERY", 5}, {state.Files.TextureList, "TEXTURE", 6},
-      {state.Files.ModList, "MOD", 7},        {state.Files.VidList, "VID", 8},
-      {state.Files.AdvList, "ADV", 9},        {state.Files.WavList, "WAV_WPP", 10},
-      {state.Files.BglList, "SC_BGL", 11},
+      {files.WinterList, "WINTER", 1},  {files.SpringList, "SPRING", 2},
+      {files.SummerList, "SUMMER", 3},  {files.FallList, "FALL", 4},
+      {files.SceneryList, "SCENERY", 5}, {files.TextureList, "TEXTURE", 6},
+      {files.ModList, "MOD", 7},        {files.VidList, "VID", 8},
+      {files.AdvList, "ADV", 9},        {files.WavList, "WAV_WPP", 10},
+      {files.BglList, "SC_BGL", 11},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.folder);
@@ -103,31 +104,31 @@ TEST_F(SourceFolders, EachFolderFillsItsOwnList) {
     EXPECT_EQ(Sorted(e.list).front(), std::string(e.folder) + "0.dat");
   }
   // Winter and the seven install folders: 1 + 5 + 6 + ... + 11.
-  EXPECT_EQ(state.Files.FilesTotal, 1 + 5 + 6 + 7 + 8 + 9 + 10 + 11);
+  EXPECT_EQ(files.FilesTotal, 1 + 5 + 6 + 7 + 8 + 9 + 10 + 11);
 }
 
 TEST_F(SourceFolders, EveryPassStartsAgainFromEmptyListsAndZero) {
-  ListSourceFolders(state);
-  int16_t firstTotal = state.Files.FilesTotal;
+  ListSourceFolders(files, sourceDir);
+  int16_t firstTotal = files.FilesTotal;
   ASSERT_TRUE(DeleteFileA((disc / "SC_BGL\\SC_BGL0.dat").c_str()));
-  state.Files.FilesCopied = 4;
+  files.FilesCopied = 4;
 
-  ListSourceFolders(state);
-  EXPECT_EQ(state.Files.FilesTotal, firstTotal - 1);
-  EXPECT_EQ(state.Files.BglList.size(), 10u);
-  EXPECT_EQ(state.Files.WinterList.size(), 1u);
-  EXPECT_EQ(state.Files.FilesCopied, 4) << "only the copy's callers reset FilesCopied";
+  ListSourceFolders(files, sourceDir);
+  EXPECT_EQ(files.FilesTotal, firstTotal - 1);
+  EXPECT_EQ(files.BglList.size(), 10u);
+  EXPECT_EQ(files.WinterList.size(), 1u);
+  EXPECT_EQ(files.FilesCopied, 4) << "only the copy's callers reset FilesCopied";
 }
 
 TEST_F(SourceFolders, MissingFoldersGiveEmptyLists) {
   TempFolder bare;
   bare.WriteFile("WINTER\\only.bmp", "w");
-  state.SourceDir = bare.Path() + "\\";
-  state.Files.SceneryList.push_back("stale.bgl");
-  ListSourceFolders(state);
-  EXPECT_EQ(state.Files.WinterList, (FileList{"only.bmp"}));
-  EXPECT_TRUE(state.Files.SceneryList.empty());
-  EXPECT_EQ(state.Files.FilesTotal, 1);
+  sourceDir = bare.Path() + "\\";
+  files.SceneryList.push_back("stale.bgl");
+  ListSourceFolders(files, sourceDir);
+  EXPECT_EQ(files.WinterList, (FileList{"only.bmp"}));
+  EXPECT_TRUE(files.SceneryList.empty());
+  EXPECT_EQ(files.FilesTotal, 1);
 }
 
 }  // namespace

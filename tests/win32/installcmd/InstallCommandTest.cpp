@@ -6,24 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "LibraryFixture.h"
-#include "SavedRegistryValue.h"
-#include "RegistryProbe.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
+#include "app/RefreshMainWindow.h"
+#include "commands/InstallCommand.h"
+#include "commands/SeasonCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
-#include "install/InstallCommand.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
+#include "LibraryFixture.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
-#include "seasons/SeasonCommand.h"
+#include "platform/Registry.h"
+#include "RegistryProbe.h"
+#include "SavedRegistryValue.h"
+#include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {
+
+// The install command ends with the main window's refresh; these tests run
+// the real one, so that they see the screen it builds.
+std::function<void()> RefreshOf(SharedState& state, MainView& view) {
+  return [&state, &view] { RefreshMainWindow(state, view); };
+}
 
 using testing::ByteBuilder;
 using testing::FileExists;
@@ -117,7 +125,7 @@ class InstallCommand : public ::testing::Test {
       state.Lang.Messages.Set(n, kLanguage, "m" + std::to_string(n));
     }
     state.SeasonNames = {"", "m10", "m7", "m8", "m9"};
-    ListSourceFolders(state);
+    ListSourceFolders(state.Files, state.SourceDir);
     PrepareLibraryEntry(state);
   }
 
@@ -191,9 +199,9 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
     caseView.messageAnswers = {Answer::Ok};
     c.arrange(caseState, caseView);
     if (c.ends) {
-      EXPECT_THROW(RunInstallCommand(caseState, caseView), testing::ProgramEnded);
+      EXPECT_THROW(RunInstallCommand(caseState, caseView, RefreshOf(caseState, caseView)), testing::ProgramEnded);
     } else {
-      RunInstallCommand(caseState, caseView);
+      RunInstallCommand(caseState, caseView, RefreshOf(caseState, caseView));
     }
     std::vector<std::string> calls = {"ShowMessage m14: " + c.text};
     if (c.ends) calls.push_back("EndProgram");
@@ -211,7 +219,7 @@ TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   state.InstallDir = sim / "Chosen";
   view.messageAnswers = {Answer::No};
 
-  RunInstallCommand(state, view);
+  RunInstallCommand(state, view, RefreshOf(state, view));
 
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text, "m14  m15\r" + (sim / "Chosen") + "\r( 65m16 )?");
@@ -232,7 +240,7 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   FileLists lists = state.Files;  // the names in the order the disc gave them
   view.messageAnswers = {Answer::Yes, Answer::Ok};
 
-  RunInstallCommand(state, view);
+  RunInstallCommand(state, view, RefreshOf(state, view));
 
   if (TodayText() != dateBefore) GTEST_SKIP() << "the date changed during the install";
   const std::string mirel = sim / "Mirel";
@@ -338,7 +346,7 @@ TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
   RegWriteString(LocalMachine(), registry::kUninstallKey, "UninstallString", "old");
   view.messageAnswers = {Answer::Yes, Answer::Ok};
 
-  RunInstallCommand(state, view);
+  RunInstallCommand(state, view, RefreshOf(state, view));
 
   LibraryEntry oldOff = oldRelease;
   oldOff.Active = 0;
@@ -358,7 +366,7 @@ TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
   view.messageAnswers = {Answer::Yes};
 
   try {
-    RunInstallCommand(state, view);
+    RunInstallCommand(state, view, RefreshOf(state, view));
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound) << failure.what();

@@ -7,14 +7,14 @@
 
 #include <fstream>
 
-#include "LibraryFixture.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
+#include "LibraryFixture.h"
 #include "platform/Listing.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <functional>
 
-#include "LibraryFixture.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
+#include "LibraryFixture.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
+#include "ScriptedView.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "TempFolder.h"
 #include "platform/Listing.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "RegistryProbe.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
+#include "commands/SeasonCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "install/SourceLists.h"
 #include "platform/Listing.h"
-#include "seasons/SeasonCommand.h"
+#include "platform/Registry.h"
+#include "RegistryProbe.h"
+#include "ScriptedView.h"
 #include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {
@@ -50,7 +50,7 @@ class SeasonCommand : public ::testing::Test {
     disc.MakeFolder("Mirel\\TEXTURE");
     state.SourceDir = disc / "src\\";
     state.InstallDir = disc / "Mirel";
-    ListSourceFolders(state);  // FilesTotal: one winter file and three scenery files
+    ListSourceFolders(state.Files, state.SourceDir);  // FilesTotal: one winter file and three scenery files
 
     state.Lang.Messages.Set(24, 0, "Seasons");
     state.Lang.Messages.Set(25, 0, "Install the textures of");

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ScratchKey.h"
 #include "platform/Handles.h"
-#include "settings/RegistryStore.h"
+#include "platform/Registry.h"
+#include "ScratchKey.h"
 
 namespace mirel {
 namespace {

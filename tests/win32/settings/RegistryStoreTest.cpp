@@ -5,8 +5,8 @@
 #include <string>
 
 #include "HandleCount.h"
+#include "platform/Registry.h"
 #include "ScratchKey.h"
-#include "settings/RegistryStore.h"
 
 namespace mirel {
 namespace {

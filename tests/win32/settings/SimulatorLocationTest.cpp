@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "commands/SharedState.h"
+#include "commands/SimulatorLocation.h"
+#include "common/MessageStyle.h"
 #include "ScratchKey.h"
 #include "ScriptedView.h"
-#include "common/MessageStyle.h"
-#include "common/SharedState.h"
 #include "settings/RegistryLayout.h"
-#include "settings/SimulatorLocation.h"
 
 namespace mirel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RefreshMainWindow.h"
+#include "common/Failure.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/FileSystem.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
-#include "common/Directories.h"
-#include "common/Failure.h"
-#include "common/PictureFiles.h"
-#include "platform/FileSystem.h"
 
 namespace mirel {
 namespace {

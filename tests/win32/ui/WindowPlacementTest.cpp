@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/FrmMain.h"
-#include "common/WindowPlacement.h"
 #include "ui/Screen.h"
+#include "ui/WindowPlacement.h"
 
 namespace mirel {
 namespace {
@@ -20,19 +20,19 @@ class WindowPlacement : public ::testing::Test {
 TEST_F(WindowPlacement, FitsTheWindowAroundItsPictureBox) {
   // picSfondo is 5475 x 6750 twips before it holds a picture.
   // 7150 twips are 476.7 pixels: the window gets the nearest whole pixel.
-  FitFormToPicture(form, form.picSfondo());
+  ui::FitFormToPicture(form, form.picSfondo());
   EXPECT_EQ(form.WidthTwips(), 5595.0f);
   EXPECT_NEAR(form.HeightTwips(), 7150.0f, 7.5f);
 }
 
 TEST_F(WindowPlacement, CentresOnTheScreenAndAgainChangesNothing) {
   form.MoveTwips(0, 0);
-  CentreFormOnScreen(form);
+  ui::CentreFormOnScreen(form);
   float left = form.LeftTwips();
   float top = form.TopTwips();
   EXPECT_NEAR(left, (ui::ScreenWidthTwips() - form.WidthTwips()) / 2, 15.0f);
   EXPECT_NEAR(top, (ui::ScreenHeightTwips() - form.HeightTwips()) / 2, 15.0f);
-  CentreFormOnScreen(form);
+  ui::CentreFormOnScreen(form);
   EXPECT_EQ(form.LeftTwips(), left);
   EXPECT_EQ(form.TopTwips(), top);
 }
@@ -43,7 +43,7 @@ TEST_F(WindowPlacement, AWindowLargerThanTheScreenOverhangsBothEdgesEqually) {
   form.SizeTwips(ui::ScreenWidthTwips() + 3000, ui::ScreenHeightTwips() + 1500);
   ASSERT_GT(form.WidthTwips(), ui::ScreenWidthTwips());
   ASSERT_GT(form.HeightTwips(), ui::ScreenHeightTwips());
-  CentreFormOnScreen(form);
+  ui::CentreFormOnScreen(form);
   EXPECT_LT(form.LeftTwips(), 0.0f);
   EXPECT_LT(form.TopTwips(), 0.0f);
   EXPECT_NEAR(form.LeftTwips(), (ui::ScreenWidthTwips() - form.WidthTwips()) / 2, 7.5f);
@@ -56,8 +56,8 @@ TEST_F(WindowPlacement, ControlsStartAtTheirDesignPixelsAndScaleByOneHere) {
   EXPECT_EQ(install.Top(), 160.0f);
   EXPECT_EQ(install.Width(), 256);
   EXPECT_EQ(install.Height(), 76);
-  ScaleControlPosition(install);
-  ScaleControlPosition(install);
+  ui::ScaleControlPosition(install);
+  ui::ScaleControlPosition(install);
   EXPECT_EQ(install.Left(), 52.0f);
   EXPECT_EQ(install.Top(), 160.0f);
 }

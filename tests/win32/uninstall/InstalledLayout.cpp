@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "LibraryFixture.h"
 #include "library/LibraryEntries.h"
+#include "LibraryFixture.h"
 
 namespace mirel::testing {
 namespace {

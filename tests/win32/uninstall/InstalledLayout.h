@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "common/SharedState.h"
+#include "commands/SharedState.h"
 #include "library/LibraryImage.h"
+#include "TempFolder.h"
 
 namespace mirel::testing {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "install/RemoveFiles.h"
 #include "InstalledLayout.h"
 #include "TempFolder.h"
-#include "uninstall/RemoveFiles.h"
 
 namespace mirel {
 namespace {

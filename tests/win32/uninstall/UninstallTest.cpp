@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "InstalledLayout.h"
-#include "RegistryProbe.h"
-#include "ScriptedView.h"
-#include "TempFolder.h"
+#include "commands/UninstallCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "InstalledLayout.h"
 #include "platform/Handles.h"
+#include "platform/Registry.h"
+#include "RegistryProbe.h"
+#include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
-#include "uninstall/UninstallCommand.h"
+#include "TempFolder.h"
 
 namespace mirel {
 namespace {

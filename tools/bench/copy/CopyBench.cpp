@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedView.h"
+#include "commands/CopyFileList.h"
 #include "common/Failure.h"
-#include "install/CopyFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
+#include "ScriptedView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uninstall/RemoveFiles.h"
+#include "install/RemoveFiles.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"

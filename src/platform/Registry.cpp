@@ -1,4 +1,4 @@
-#include "settings/RegistryStore.h"
+#include "platform/Registry.h"
 
 #include <windows.h>
 

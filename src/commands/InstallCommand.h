@@ -1,8 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 
@@ -19,9 +20,9 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d);
 // without the simulator's library file, or with the free-space warning
 // shown; otherwise asks, and on Yes installs the files, registers the
 // add-on's area in the library, records the installation and its uninstall
-// entry in the registry and reports. Every case but a refusal ends with a
-// refresh of the main window. The library and the registry are touched
-// only after every file is copied and the patch applied.
-void RunInstallCommand(SharedState& state, MainView& view);
+// entry in the registry and reports. Every case but a refusal ends with
+// refresh, the main window's refresh. The library and the registry are
+// touched only after every file is copied and the patch applied.
+void RunInstallCommand(SharedState& state, MainView& view, const std::function<void()>& refresh);
 
 }  // namespace mirel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/MessagePort.h"
+#include "common/PointerShape.h"
 
 namespace mirel {
 
@@ -22,8 +23,6 @@ enum class MainControl : int {
   imgSeasonCessnaOn,
 };
 constexpr int kMainControlCount = 11;
-
-enum class PointerShape { Default, Hourglass };
 
 // A control's rectangle in pixels of picSfondo, as its left, top, width and
 // height stand now: after the scaling routine, left and top may be

@@ -1,21 +1,19 @@
-#include "install/InstallCommand.h"
+#include "commands/InstallCommand.h"
 
 #include <cstdint>
 
-#include "app/RefreshMainWindow.h"
-#include "common/Directories.h"
+#include "commands/CopyFileList.h"
+#include "commands/LibraryRegistration.h"
+#include "commands/SeasonCommand.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
-#include "install/CopyFiles.h"
 #include "install/MakeFolder.h"
 #include "install/PatchFile.h"
-#include "library/LibraryEntries.h"
-#include "library/SceneryLibraryFile.h"
 #include "platform/Clock.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/Listing.h"
-#include "seasons/SeasonCommand.h"
+#include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
 #include "settings/SimulatorLayout.h"
 
 namespace mirel {
@@ -40,35 +38,6 @@ constexpr const char* kPatchFile = "mun_ptc.bin";
 constexpr const char* kStatedMegabytes = "65";
 
 constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
-
-// Only ASCII letters are lowered, so that the test does not depend on the
-// user's locale (a Turkish one lowers "I" to a dotless i). Blanks around a
-// title cannot change whether it contains the word, so none are trimmed.
-bool TitleNamesMirel(const std::string& title) {
-  return LowerAscii(title).find("mirel") != std::string::npos;
-}
-
-// Other areas of the add-on's name, such as those of older releases, are
-// switched off so that the simulator does not draw two of them. Position 1,
-// where a new entry goes, is not looked at. The add-on's own entry is spared
-// wherever it stands: a reinstall after other areas were put above it
-// overwrites it in place, and switching it off there would leave the add-on
-// installed but unseen.
-void SwitchOffOtherMirelAreas(LibraryImage& library, int16_t ownPosition) {
-  for (int position = 2; position <= library.EntryCount; ++position) {
-    if (position == ownPosition) continue;
-    LibraryEntry& entry = library.Entries[static_cast<size_t>(position - 1)];
-    if (TitleNamesMirel(entry.Title)) entry.Active = 0;
-  }
-}
-
-void RegisterLibraryEntry(SharedState& state, MainView& view) {
-  PrepareLibraryEntry(state);
-  AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
-  int16_t ownPosition = FindLibraryEntry(state.SceneryLibrary, state.NewLibraryEntry);
-  SwitchOffOtherMirelAreas(state.SceneryLibrary, ownPosition);
-  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
-}
 
 void RecordInstallation(const SharedState& state) {
   const struct {
@@ -95,7 +64,7 @@ void RecordInstallation(const SharedState& state) {
 void Install(SharedState& state, MainView& view, const std::string& title) {
   const Languages& lang = state.Lang;
   InstallFiles(state, view, state.InstallDir);
-  RegisterLibraryEntry(state, view);
+  RegisterAddOnArea(state, view);
   RecordInstallation(state);
   const std::string& season = state.SeasonNames[static_cast<size_t>(GetSystemSeason())];
   view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r" +
@@ -134,7 +103,7 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d) {
   ChangeToDirectory(state.SourceDir);
 }
 
-void RunInstallCommand(SharedState& state, MainView& view) {
+void RunInstallCommand(SharedState& state, MainView& view, const std::function<void()>& refresh) {
   const Languages& lang = state.Lang;
   const std::string title = lang.Message(message::Title);
   if (state.SimDir.empty()) {
@@ -154,7 +123,7 @@ void RunInstallCommand(SharedState& state, MainView& view) {
   const std::string question = title + "  " + lang.Message(message::Question) + "\r" + state.InstallDir +
                                "\r" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
   if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title);
-  RefreshMainWindow(state, view);
+  refresh();
 }
 
 }  // namespace mirel

@@ -1,11 +1,11 @@
-#include "seasons/SeasonCommand.h"
+#include "commands/SeasonCommand.h"
 
+#include "commands/CopyFileList.h"
 #include "common/MessageStyle.h"
-#include "install/CopyFiles.h"
 #include "platform/Clock.h"
+#include "platform/Registry.h"
 #include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
 
 namespace mirel {
 namespace {

@@ -1,10 +1,10 @@
-#include "settings/SimulatorLocation.h"
+#include "commands/SimulatorLocation.h"
 
-#include "common/MainView.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 #include "common/MessageStyle.h"
-#include "common/SharedState.h"
+#include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
 
 namespace mirel {
 

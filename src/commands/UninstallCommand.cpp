@@ -1,12 +1,11 @@
-#include "uninstall/UninstallCommand.h"
+#include "commands/UninstallCommand.h"
 
+#include "commands/LibraryRegistration.h"
 #include "common/MessageStyle.h"
-#include "library/SceneryLibraryFile.h"
-#include "platform/Listing.h"
+#include "install/RemoveFiles.h"
+#include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
-#include "settings/RegistryStore.h"
 #include "settings/SimulatorLayout.h"
-#include "uninstall/RemoveFiles.h"
 
 namespace mirel {
 namespace {
@@ -29,14 +28,6 @@ void RemoveSimulatorFiles(const std::string& simDir, const FileLists& files) {
   DeleteListedFiles(simDir + "\\" + simulator::kAdventureSounds + "\\", files.WavList);
 }
 
-void RemoveLibraryEntryFromFile(SharedState& state, MainView& view) {
-  // Without a library file the writer would make one from whatever is in
-  // memory, in a simulator that has none.
-  if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) return;
-  RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
-  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
-}
-
 }  // namespace
 
 bool UninstallScenery(SharedState& state, MainView& view) {
@@ -49,7 +40,7 @@ bool UninstallScenery(SharedState& state, MainView& view) {
   // As everywhere, the results of the registry operations are not looked at.
   RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
   RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
-  RemoveLibraryEntryFromFile(state, view);
+  RemoveAddOnArea(state, view);
 
   view.ShowMessage(state.Lang.Message(32), BoxStyle::Ok, title);
   view.SetPointer(PointerShape::Default);

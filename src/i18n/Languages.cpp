@@ -1,5 +1,6 @@
-#include "common/Failure.h"
 #include "i18n/Languages.h"
+
+#include "common/Failure.h"
 
 namespace mirel {
 namespace {

@@ -32,4 +32,7 @@ struct SharedState {
   LibraryEntry NewLibraryEntry;
 };
 
+// WorldVisPath and NewLibraryEntry for the SimDir and InstallDir of now.
+void PrepareLibraryEntry(SharedState& state);
+
 }  // namespace mirel

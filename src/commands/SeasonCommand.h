@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/MainView.h"
-#include "common/SharedState.h"
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 
 namespace mirel {
 

@@ -5,20 +5,20 @@
 #include "ui/LightControl.h"
 #include "ui/PictureBox.h"
 
-namespace mirel {
+namespace mirel::ui {
 
 // The window becomes 120 twips wider and 400 twips taller than the picture
 // box: room for its frame and caption. It keeps its place.
-void FitFormToPicture(ui::Form& form, const ui::PictureBox& picture);
+void FitFormToPicture(Form& form, const PictureBox& picture);
 
 // Left := (screen width - window width) / 2, top likewise, in twips.
-void CentreFormOnScreen(ui::Form& form);
+void CentreFormOnScreen(Form& form);
 
 // Multiplies the control's left and top by the screen's twips per pixel
 // over 15. The platform first placed it at design twips over the current
 // twips per pixel; this brings it back to its design pixels. Applied twice,
 // it applies the factor twice.
-void ScaleControlPosition(ui::LightControl& control);
+void ScaleControlPosition(LightControl& control);
 void ScaleControlPosition(HWND childWindow);
 
-}  // namespace mirel
+}  // namespace mirel::ui

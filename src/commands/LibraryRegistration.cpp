@@ -1,0 +1,53 @@
+#include "commands/LibraryRegistration.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/Paths.h"
+#include "library/LibraryEntries.h"
+#include "library/SceneryLibraryFile.h"
+#include "platform/Listing.h"
+
+namespace mirel {
+namespace {
+
+// Only ASCII letters are lowered, so that the test does not depend on the
+// user's locale (a Turkish one lowers "I" to a dotless i). Blanks around a
+// title cannot change whether it contains the word, so none are trimmed.
+bool TitleNamesMirel(const std::string& title) {
+  return LowerAscii(title).find("mirel") != std::string::npos;
+}
+
+// Other areas of the add-on's name, such as those of older releases, are
+// switched off so that the simulator does not draw two of them. Position 1,
+// where a new entry goes, is not looked at. The add-on's own entry is spared
+// wherever it stands: a reinstall after other areas were put above it
+// overwrites it in place, and switching it off there would leave the add-on
+// installed but unseen.
+void SwitchOffOtherMirelAreas(LibraryImage& library, int16_t ownPosition) {
+  for (int position = 2; position <= library.EntryCount; ++position) {
+    if (position == ownPosition) continue;
+    LibraryEntry& entry = library.Entries[static_cast<size_t>(position - 1)];
+    if (TitleNamesMirel(entry.Title)) entry.Active = 0;
+  }
+}
+
+}  // namespace
+
+void RegisterAddOnArea(SharedState& state, MainView& view) {
+  PrepareLibraryEntry(state);
+  AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
+  int16_t ownPosition = FindLibraryEntry(state.SceneryLibrary, state.NewLibraryEntry);
+  SwitchOffOtherMirelAreas(state.SceneryLibrary, ownPosition);
+  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
+}
+
+void RemoveAddOnArea(SharedState& state, MainView& view) {
+  // Without a library file the writer would make one from whatever is in
+  // memory, in a simulator that has none.
+  if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) return;
+  RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
+  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
+}
+
+}  // namespace mirel
