@@ -2,6 +2,8 @@
 
 #include "app/MainLayout.h"
 #include "app/ResourceIds.h"
+#include "platform/Process.h"
+#include "platform/Win32Error.h"
 #include "ui/Screen.h"
 
 namespace mirel {
@@ -26,13 +28,11 @@ int BitmapOf(MainControl control) {
 
 // Arial 10.5 point bold, at the screen's own pixels per inch.
 UniqueFont SeasonFont() {
-  HDC screen = GetDC(nullptr);
-  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  int height = -MulDiv(21, dpi, 144);
-  return UniqueFont(CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_SWISS, "Arial"));
+  int height = -MulDiv(21, ui::ScreenDpiY(), 144);
+  UniqueFont font(CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
+  if (!font) ThrowLastError("making the season label's font");
+  return font;
 }
 
 // The platform places a control at its design twips over the screen's
@@ -68,6 +68,6 @@ ui::LightControl& FrmMain::Control(MainControl control) {
   return images_[static_cast<int>(control)];
 }
 
-void FrmMain::OnClose() { ExitProcess(0); }
+void FrmMain::OnClose() { EndProcess(0); }
 
 }  // namespace mirel

@@ -12,7 +12,7 @@ int MainWindowView::ShowMessage(const std::string& text, unsigned style, const s
   return ui::ShowMessageBox(form_.Handle(), text, style, title);
 }
 
-void MainWindowView::EndProgram() { ExitProcess(0); }
+void MainWindowView::EndProgram() { EndProcess(0); }
 
 void MainWindowView::SetCaption(const std::string& caption) { form_.SetCaption(caption); }
 std::string MainWindowView::Caption() const { return form_.Caption(); }
@@ -52,8 +52,8 @@ void MainWindowView::KeepAlive() {
   RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-int16_t MainWindowView::ChooseLanguage(const std::array<std::string, 7>& names,
-                                       const std::array<bool, 7>& present) {
+int16_t MainWindowView::ChooseLanguage(const LanguageNameList& names,
+                                       const LanguageFlags& present) {
   if (!frmLangua_) frmLangua_ = std::make_unique<FrmLangua>(form_.Handle());
   return frmLangua_->Choose(names, present);
 }

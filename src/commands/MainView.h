@@ -5,6 +5,7 @@
 
 #include "common/MessagePort.h"
 #include "common/PointerShape.h"
+#include "i18n/Languages.h"
 
 namespace mirel {
 
@@ -61,8 +62,8 @@ class MainView : public MessagePort {
   virtual void KeepAlive() = 0;
 
   // The language window, modal; gives the index of the button clicked.
-  virtual int16_t ChooseLanguage(const std::array<std::string, 7>& names,
-                                 const std::array<bool, 7>& present) = 0;
+  virtual int16_t ChooseLanguage(const LanguageNameList& names,
+                                 const LanguageFlags& present) = 0;
 
   // The directory chooser, modal, with the caption given; gives its
   // `directory` (empty after Cancel).

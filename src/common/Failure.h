@@ -1,7 +1,7 @@
 #pragma once
 // The program's one failure type. Codes follow the classic BASIC runtime's
-// numbering, because the disk error dialog and the failure boxes tell the
-// user the same numbers and texts that the product always showed.
+// numbering: the disk error dialog tells its failures apart by them, and
+// users and support notes know a failure by its number ("error 75").
 #include <stdexcept>
 #include <string>
 

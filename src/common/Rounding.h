@@ -5,7 +5,8 @@
 namespace mirel {
 
 // Every number that becomes a whole number goes through here: halves go to
-// the even neighbour (12.5 to 12, 37.5 to 38), as the product always rounded.
+// the even neighbour (12.5 to 12, 37.5 to 38), so that message numbers,
+// percentages and pixel positions all round alike, with no bias upwards.
 inline double RoundHalfEven(double value) {
   double floorValue = std::floor(value);
   double fraction = value - floorValue;

@@ -11,13 +11,13 @@ constexpr int kFirstButtonId = 100;
 FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
   CreateForm("MirelLangua", WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME, "LANGUAGE SELECTION", 3240,
              4065, owner);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kLanguageCount; ++i) {
     buttons_[static_cast<size_t>(i)] = ui::CreateCommandButton(
         Handle(), kFirstButtonId + i, "", 720, 360 + 480.0f * static_cast<float>(i), 1695, 375, false);
   }
 }
 
-void FrmLangua::Load(const std::array<std::string, 7>& names, const std::array<bool, 7>& present) {
+void FrmLangua::Load(const LanguageNameList& names, const LanguageFlags& present) {
   ui::CentreFormOnScreen(*this);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (present[i]) {
@@ -30,7 +30,7 @@ void FrmLangua::Load(const std::array<std::string, 7>& names, const std::array<b
   }
 }
 
-int16_t FrmLangua::Choose(const std::array<std::string, 7>& names, const std::array<bool, 7>& present) {
+int16_t FrmLangua::Choose(const LanguageNameList& names, const LanguageFlags& present) {
   if (!loaded_) {
     Load(names, present);
     loaded_ = true;
@@ -40,7 +40,7 @@ int16_t FrmLangua::Choose(const std::array<std::string, 7>& names, const std::ar
 }
 
 void FrmLangua::OnCommand(int id, int notification, HWND) {
-  if (notification != BN_CLICKED || id < kFirstButtonId || id >= kFirstButtonId + 7) return;
+  if (notification != BN_CLICKED || id < kFirstButtonId || id >= kFirstButtonId + kLanguageCount) return;
   chosen_ = static_cast<int16_t>(id - kFirstButtonId);
   Hide();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/Languages.h"
 #include "ui/Form.h"
 
 namespace mirel {
@@ -15,7 +16,7 @@ class FrmLangua : public ui::Form {
 
   // Loads the window at its first showing, shows it modally and gives the
   // index of the button clicked.
-  int16_t Choose(const std::array<std::string, 7>& names, const std::array<bool, 7>& present);
+  int16_t Choose(const LanguageNameList& names, const LanguageFlags& present);
 
   HWND btnLanguage(int index) const { return buttons_[static_cast<size_t>(index)]; }
 
@@ -25,10 +26,10 @@ class FrmLangua : public ui::Form {
   void OnClose() override {}
 
  private:
-  void Load(const std::array<std::string, 7>& names, const std::array<bool, 7>& present);
+  void Load(const LanguageNameList& names, const LanguageFlags& present);
 
   HWND owner_;
-  std::array<HWND, 7> buttons_{};
+  std::array<HWND, kLanguageCount> buttons_{};
   bool loaded_ = false;
   int16_t chosen_ = 0;
 };

@@ -8,9 +8,7 @@
 namespace mirel {
 
 std::string LanguageFileName(int languageIndex) {
-  if (languageIndex < 0 || languageIndex >= kLanguageCount) {
-    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(languageIndex));
-  }
+  CheckLanguageIndex(languageIndex);
   return std::string("mrlaunch.") + kLanguageCodes[languageIndex];
 }
 

@@ -16,12 +16,6 @@ bool HoldsLanguageName(const std::string& line) {
   return LowerAscii(line).find("languagename") != std::string::npos;
 }
 
-void CheckLanguageIndex(int languageIndex) {
-  if (languageIndex < 0 || languageIndex >= kLanguageCount) {
-    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(languageIndex));
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> SplitLanguageLines(const std::string& content) {

@@ -9,12 +9,16 @@ void CheckIndex(int number, int language) {
   if (number < 0 || number >= kMessageCount) {
     throw Failure(ErrorCode::SubscriptOutOfRange, "message number " + std::to_string(number));
   }
-  if (language < 0 || language >= kLanguageCount) {
-    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(language));
-  }
+  CheckLanguageIndex(language);
 }
 
 }  // namespace
+
+void CheckLanguageIndex(int languageIndex) {
+  if (languageIndex < 0 || languageIndex >= kLanguageCount) {
+    throw Failure(ErrorCode::SubscriptOutOfRange, "language index " + std::to_string(languageIndex));
+  }
+}
 
 const std::string& MessageTable::Text(int number, int language) const {
   CheckIndex(number, language);

@@ -8,17 +8,25 @@ namespace mirel {
 constexpr int kLanguageCount = 7;
 constexpr int kMessageCount = 101;  // numbers 0..100; 0 is never filled
 
+// A language's name and whether its file was found, by language index.
+using LanguageNameList = std::array<std::string, kLanguageCount>;
+using LanguageFlags = std::array<bool, kLanguageCount>;
+
 // The language codes by index; the index is what the registry value
 // "Language" stores and the index of the language window's button.
 constexpr std::array<const char*, kLanguageCount> kLanguageCodes = {
     "eng", "ita", "fre", "deu", "dut", "spa", "por"};
 
+// Throws Failure(SubscriptOutOfRange) for a language index outside
+// 0..kLanguageCount-1: a registry value "Language" of "9" must give a clear
+// failure, not a read outside the table.
+void CheckLanguageIndex(int languageIndex);
+
 // Message texts by number and language index.
 class MessageTable {
  public:
   // Throws Failure(SubscriptOutOfRange) for a number outside 0..100 or a
-  // language outside 0..6: a registry value "Language" of "9" must give a
-  // clear failure, not a read outside the table.
+  // language that CheckLanguageIndex refuses.
   const std::string& Text(int number, int language) const;
   void Set(int number, int language, const std::string& text);
 
@@ -28,8 +36,8 @@ class MessageTable {
 
 struct Languages {
   MessageTable Messages;
-  std::array<std::string, kLanguageCount> LanguageNames{};
-  std::array<bool, kLanguageCount> LanguagePresent{};
+  LanguageNameList LanguageNames{};
+  LanguageFlags LanguagePresent{};
   int16_t CurrentLanguage = 0;
 
   // Message number in CurrentLanguage, looked up at the moment it is shown.

@@ -3,8 +3,9 @@
 
 namespace mirel {
 
-// The number at the start of a language file line, read the way the
-// product's files have always been read: blanks, tabs and line feeds are
+// The number at the start of a language file line, read so that the
+// language files written for the program keep their meaning (they rely on
+// it, numbers split by blanks included): blanks, tabs and line feeds are
 // skipped wherever they stand, so "1 2 x" reads as 12; reading stops at the
 // first character that cannot continue the number; a line with nothing
 // readable at its start is 0. Accepted forms: an optional sign, digits, a

@@ -21,9 +21,10 @@ std::string Update_files_copied(FileLists& lists) {
   // than as a division by zero.
   if (lists.FilesTotal == 0) return " 100%";
 
-  // Divided twice, as the product always computed it: the two divisions
-  // round differently from 100 * copied / total at some halves (11 of 200
-  // gives 5.4999..., so 5, not 6), and the captions must match.
+  // Divided twice, 100 / (total / copied), because that is how the
+  // progress texts are defined: the two divisions round differently from
+  // 100 * copied / total at some halves (11 of 200 gives 5.4999..., so 5,
+  // not 6), and a simpler sum would show other numbers there.
   double total = lists.FilesTotal;
   double copied = lists.FilesCopied;
   double percent = RoundHalfEven(100.0 / (total / copied));

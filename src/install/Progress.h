@@ -12,8 +12,8 @@ namespace mirel {
 // 16-bit range raises Failure(Overflow).
 std::string Update_files_copied(FileLists& lists);
 
-// Adds one to a 16-bit counter; Failure(Overflow) past 32767, as the
-// product's 16-bit counters always failed, rather than a silent wrap.
+// Adds one to a 16-bit counter; past 32767 it raises Failure(Overflow)
+// rather than wrapping to a negative count and a negative percentage.
 void CountOne(int16_t& counter);
 
 }  // namespace mirel

@@ -13,7 +13,9 @@ struct SourceFolder {
   int index;
 };
 
-// In the order the product has always listed them.
+// In the refresh's order: a disc that cannot be read fails at the first
+// folder of this order, and each list keeps the names as its folder gave
+// them.
 constexpr SourceFolder kSourceFolders[] = {
     {"WINTER", 1}, {"SPRING", 2}, {"SUMMER", 3},  {"FALL", 4},     {"TEXTURE", 6}, {"SCENERY", 5},
     {"MOD", 7},    {"VID", 8},    {"ADV", 9},     {"WAV_WPP", 10}, {"SC_BGL", 11},

@@ -13,8 +13,9 @@ enum class ListKind {
   Everything,
 };
 
-// Lists a path or pattern the way the product's file tests always have:
-// hidden and system entries never match, read-only and archive files do;
+// Lists a path or pattern the way every file test of the program looks:
+// hidden and system entries never match (the disc's and the system's own
+// bookkeeping files are no part of the add-on), read-only and archive files do;
 // a path ending in a backslash lists that folder's contents; the names come
 // bare (no folder) in the order the system gives them. A path that names
 // nothing, on a drive that is there, gives an empty list; a drive that

@@ -28,4 +28,6 @@ void StartProgram(const std::string& path) {
   UniqueKernelHandle child(process.hProcess);
 }
 
+void EndProcess(unsigned exitCode) { ExitProcess(exitCode); }
+
 }  // namespace mirel

@@ -8,4 +8,8 @@ namespace mirel {
 // without an extension finds the ".exe" of that name.
 void StartProgram(const std::string& path);
 
+// Ends the program at once: no further window messages, no destructors of
+// objects that live for the whole run.
+[[noreturn]] void EndProcess(unsigned exitCode);
+
 }  // namespace mirel

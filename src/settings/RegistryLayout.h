@@ -1,6 +1,8 @@
 #pragma once
-// Every registry key and value name the program uses, spelled as the
-// product has always spelled them. All keys lie below HKEY_LOCAL_MACHINE.
+// Every registry key and value name the program uses. Their spelling must
+// not change: installs made by earlier releases, the system's list of
+// installed programs and the simulator's own setup use exactly these names.
+// All keys lie below HKEY_LOCAL_MACHINE.
 
 namespace mirel::registry {
 

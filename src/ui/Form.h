@@ -1,5 +1,6 @@
 #pragma once
-// A top-level window measured in twips, as the product's layouts are.
+// A top-level window measured in twips, the unit its layout is drawn in,
+// so that a design size converts at the screen's own pixels per inch.
 // Positions and sizes are the outer window's, frame included.
 #include <string>
 

@@ -90,15 +90,19 @@ void PictureBox::OnPaint() {
   GetClientRect(Handle(), &client);
   UniqueMemoryDc buffer(CreateCompatibleDC(screen));
   UniqueBitmap canvas(CreateCompatibleBitmap(screen, client.right, client.bottom));
+  // Without its buffer (the system is out of GDI objects) a paint draws
+  // nothing: a failure cannot leave a window procedure, and drawing
+  // straight to the screen would flicker.
   if (buffer && canvas) {
     SelectedObject selectedCanvas(buffer.Get(), canvas.Get());
     FillRect(buffer.Get(), &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture_) {
-      UniqueMemoryDc source(CreateCompatibleDC(screen));
+    UniqueMemoryDc source(picture_ ? CreateCompatibleDC(screen) : nullptr);
+    if (source) {
       SelectedObject selectedPicture(source.Get(), picture_.Get());
       BITMAP info{};
-      GetObjectA(picture_.Get(), sizeof info, &info);
-      BitBlt(buffer.Get(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
+      if (GetObjectA(picture_.Get(), sizeof info, &info)) {
+        BitBlt(buffer.Get(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
+      }
     }
     for (const LightControl* control : controls_) {
       if (control->Visible()) control->Paint(buffer.Get());

@@ -3,21 +3,25 @@
 #include <windows.h>
 
 #include "common/Rounding.h"
+#include "ui/Gdi.h"
 
 namespace mirel::ui {
 namespace {
 
+// Without a screen to ask, the design screen's 96 pixels per inch.
 int LogicalPixels(int index) {
-  HDC screen = GetDC(nullptr);
-  int dpi = screen ? GetDeviceCaps(screen, index) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
+  WindowDc screen(nullptr);
+  int dpi = screen ? GetDeviceCaps(screen.Get(), index) : 0;
   return dpi > 0 ? dpi : 96;
 }
 
 }  // namespace
 
-float TwipsPerPixelX() { return 1440.0f / static_cast<float>(LogicalPixels(LOGPIXELSX)); }
-float TwipsPerPixelY() { return 1440.0f / static_cast<float>(LogicalPixels(LOGPIXELSY)); }
+int ScreenDpiX() { return LogicalPixels(LOGPIXELSX); }
+int ScreenDpiY() { return LogicalPixels(LOGPIXELSY); }
+
+float TwipsPerPixelX() { return 1440.0f / static_cast<float>(ScreenDpiX()); }
+float TwipsPerPixelY() { return 1440.0f / static_cast<float>(ScreenDpiY()); }
 
 float ScreenWidthTwips() { return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * TwipsPerPixelX(); }
 float ScreenHeightTwips() { return static_cast<float>(GetSystemMetrics(SM_CYSCREEN)) * TwipsPerPixelY(); }

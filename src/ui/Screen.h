@@ -6,6 +6,10 @@ namespace mirel::ui {
 
 constexpr float kDesignTwipsPerPixel = 15.0f;  // the 96-DPI screen the layouts were drawn on
 
+// The screen's logical pixels per inch.
+int ScreenDpiX();
+int ScreenDpiY();
+
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 float ScreenWidthTwips();

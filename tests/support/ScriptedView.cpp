@@ -78,7 +78,7 @@ void ScriptedView::SetPointer(PointerShape shape) {
 
 void ScriptedView::KeepAlive() { ++keepAlives; }
 
-int16_t ScriptedView::ChooseLanguage(const std::array<std::string, 7>&, const std::array<bool, 7>&) {
+int16_t ScriptedView::ChooseLanguage(const LanguageNameList&, const LanguageFlags&) {
   calls.push_back("ChooseLanguage");
   return Take(languageAnswers, "the language window");
 }

@@ -59,8 +59,8 @@ class ScriptedView : public MainView {
   void ScaleControlPosition(MainControl control) override;
   void SetPointer(PointerShape shape) override;
   void KeepAlive() override;
-  int16_t ChooseLanguage(const std::array<std::string, 7>& names,
-                         const std::array<bool, 7>& present) override;
+  int16_t ChooseLanguage(const LanguageNameList& names,
+                         const LanguageFlags& present) override;
   std::string ChooseDirectory(const std::string& caption) override;
   void ShowCredits(const std::string& caption) override;
   void StartProgram(const std::string& path) override;
