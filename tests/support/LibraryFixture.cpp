@@ -86,8 +86,9 @@ void AddSection(ByteBuilder& file, const LibraryImage& image, int section, bool 
 
 }  // namespace
 
-std::string BuildLibraryFile(const FileShape& shape) {
-  LibraryImage image = SampleImage();
+std::string BuildLibraryFile(const FileShape& shape) { return BuildLibraryFile(shape, SampleImage()); }
+
+std::string BuildLibraryFile(const FileShape& shape, const LibraryImage& image) {
   ByteBuilder file;
   for (int i = 0; i < 8; ++i) file.Word(0);  // header, filled in below
   if (shape.fixedBlock.empty()) {
@@ -107,6 +108,13 @@ std::string BuildLibraryFile(const FileShape& shape) {
   file.WordAt(2, image.HeaderWord);
   for (int i = 0; i < 6; ++i) file.WordAt(4 + 2 * i, offsets[i]);
   return file.Bytes();
+}
+
+std::string LibraryFileWithEntries(const std::vector<LibraryEntry>& entries) {
+  LibraryImage image = SampleImage();
+  image.Entries = entries;
+  image.EntryCount = static_cast<int16_t>(entries.size());
+  return BuildLibraryFile(FileShape(), image);
 }
 
 void ExpectSameContents(const LibraryImage& actual, const LibraryImage& expected) {

@@ -35,8 +35,15 @@ struct FileShape {
   int fileLength = -1;      // the header's length word, when not -1
 };
 
-// A file of SampleImage's contents in the given shape.
+// A file of an image's contents (SampleImage's by default) in the given
+// shape, built byte by byte without the writer.
 std::string BuildLibraryFile(const FileShape& shape = FileShape());
+std::string BuildLibraryFile(const FileShape& shape, const LibraryImage& image);
+
+// A file in the writer's layout whose area list holds these entries, every
+// other section as SampleImage fills it: the library the install and the
+// uninstall work on.
+std::string LibraryFileWithEntries(const std::vector<LibraryEntry>& entries);
 
 // Texts with characters above 127, words above 32,767, every list filled.
 // FileLength and SectionOffsets are 0.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,23 @@ void MakeFolders(const std::string& path) {
   for (std::string::size_type i = 3; i <= path.size(); ++i) {
     if (i == path.size() || path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
   }
+}
+
+void AddTree(const std::string& root, const std::string& relative, std::vector<std::string>& tree) {
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((root + "\\" + relative + "*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      tree.push_back(relative + name + "\\");
+      AddTree(root, relative + name + "\\", tree);
+    } else {
+      tree.push_back(relative + name);
+    }
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
 }
 
 }  // namespace
@@ -79,6 +97,13 @@ std::string ReadFileBytes(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> TreeBelow(const std::string& root) {
+  std::vector<std::string> tree;
+  AddTree(root, "", tree);
+  std::sort(tree.begin(), tree.end());
+  return tree;
 }
 
 }  // namespace mirel::testing

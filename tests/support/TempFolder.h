@@ -1,6 +1,7 @@
 #pragma once
 // A scratch folder for one test, removed with everything in it at the end.
 #include <string>
+#include <vector>
 
 namespace mirel::testing {
 
@@ -28,6 +29,10 @@ class TempFolder {
 
 // Reads a whole file; throws std::runtime_error when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+
+// Every file and folder below root, hidden and system ones included, as
+// paths relative to root (folders end in a backslash), sorted.
+std::vector<std::string> TreeBelow(const std::string& root);
 bool FileExists(const std::string& path);
 
 }  // namespace mirel::testing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "i18n/LanguageText.h"
 
 namespace mirel {
@@ -65,17 +66,11 @@ TEST(LanguageText, LineCases) {
   for (const LineCase& c : kLineCases) {
     SCOPED_TRACE(c.title);
     Languages languages;
-    int code = 0;
-    std::string detail;
-    try {
-      ReadLanguageText(c.content, kItalian, languages);
-    } catch (const Failure& failure) {
-      code = failure.Code();
-      detail = failure.Detail();
-    }
-    EXPECT_EQ(code, c.failureCode) << detail;
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { ReadLanguageText(c.content, kItalian, languages); });
+    EXPECT_EQ(failure.code, c.failureCode) << failure.detail;
     if (c.failureCode != 0) {
-      EXPECT_EQ(detail.rfind("line " + std::to_string(c.failingLine) + ":", 0), 0u) << detail;
+      EXPECT_EQ(failure.detail.rfind("line " + std::to_string(c.failingLine) + ":", 0), 0u) << failure.detail;
     }
     EXPECT_EQ(languages.LanguageNames[kItalian], c.name);
     for (int number = 0; number < kMessageCount; ++number) {
@@ -118,12 +113,8 @@ TEST(LanguageText, LanguageIndexOutsideTheTableFails) {
   Languages languages;
   for (int index : {-1, kLanguageCount, 9}) {
     SCOPED_TRACE(index);
-    try {
-      ReadLanguageLine("5 text", index, languages);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { ReadLanguageLine("5 text", index, languages); });
+    EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
   }
 }
 

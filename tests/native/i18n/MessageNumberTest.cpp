@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "i18n/MessageNumber.h"
 
 namespace mirel {
@@ -72,12 +73,8 @@ TEST(MessageNumber, NumbersBeyondADoubleOverflow) {
   };
   for (const std::string& text : tooLarge) {
     SCOPED_TRACE(text.substr(0, 30));
-    try {
-      ReadLeadingNumber(text);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { ReadLeadingNumber(text); });
+    EXPECT_EQ(failure.code, ErrorCode::Overflow);
   }
 }
 

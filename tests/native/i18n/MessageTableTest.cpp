@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "i18n/Languages.h"
 
 namespace mirel {
@@ -18,12 +19,8 @@ TEST(MessageTable, LookupOutsideTheTableFails) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.number << " / " << c.language);
     languages.CurrentLanguage = c.language;
-    try {
-      languages.Message(c.number);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { languages.Message(c.number); });
+    EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
   }
   languages.CurrentLanguage = 3;
   EXPECT_EQ(languages.Message(6), "Scenery Mirel");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "install/FileLists.h"
 
 namespace mirel {
@@ -18,12 +19,8 @@ TEST(FileLists, IndexSelectsTheListOfTheSourceFolder) {
   }
   for (int index : {0, 12, -1}) {
     SCOPED_TRACE(index);
-    try {
-      lists.ByIndex(index);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { lists.ByIndex(index); });
+    EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "install/Progress.h"
 
 namespace mirel {
@@ -65,12 +66,8 @@ TEST(Progress, LeavingTheSixteenBitRangeIsAnOverflow) {
     FileLists lists;
     lists.FilesTotal = c.total;
     lists.FilesCopied = c.copiedBefore;
-    try {
-      Update_files_copied(lists);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { Update_files_copied(lists); });
+    EXPECT_EQ(failure.code, ErrorCode::Overflow);
   }
   FileLists highest;
   highest.FilesTotal = 1;

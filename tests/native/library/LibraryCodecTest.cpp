@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "commands/SharedState.h"
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
@@ -26,15 +26,6 @@ std::string Hex(const std::string& bytes) {
     text += kDigits[b & 15];
   }
   return text;
-}
-
-int FailureCodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.Code();
-  }
-  return 0;
 }
 
 TEST(LibraryWriter, EmptyImageIsFortyThreeBytes) {
@@ -69,12 +60,8 @@ TEST(LibraryWriter, OneEntryPutsSectionFiveAfterItsTexts) {
 }
 
 TEST(LibraryWriter, WritesTheAddOnsEntryAsItsKnownBytes) {
-  SharedState state;
-  state.SimDir = "C:\\FS6";
-  state.InstallDir = "C:\\FS6\\Mirel";
-  PrepareLibraryEntry(state);
   LibraryImage image;
-  image.Entries = {state.NewLibraryEntry};
+  image.Entries = {AddOnLibraryEntry("C:\\FS6\\Mirel")};
   image.EntryCount = 1;
   std::string bytes = LayOutSceneryLibrary(image);
   EXPECT_EQ(bytes.substr(41, 3), "\x01\x1E\x01");
@@ -147,7 +134,7 @@ TEST(LibraryReader, EveryCutShortFileIsInputPastEndOfFile) {
   std::string file = BuildLibraryFile();
   for (size_t length = 0; length < file.size(); ++length) {
     SCOPED_TRACE(length);
-    EXPECT_EQ(FailureCodeOf([&] { ParseSceneryLibrary(file.substr(0, length)); }),
+    EXPECT_EQ(testing::FailureCodeOf([&] { ParseSceneryLibrary(file.substr(0, length)); }),
               ErrorCode::InputPastEndOfFile);
   }
 }
@@ -160,7 +147,7 @@ TEST(LibraryReader, AnOffsetAtOrPastTheEndIsInputPastEndOfFile) {
       ByteBuilder changed;
       changed.Raw(file);
       changed.WordAt(2 + 2 * section, offset);
-      EXPECT_EQ(FailureCodeOf([&] { ParseSceneryLibrary(changed.Bytes()); }),
+      EXPECT_EQ(testing::FailureCodeOf([&] { ParseSceneryLibrary(changed.Bytes()); }),
                 ErrorCode::InputPastEndOfFile);
     }
   }
@@ -180,7 +167,7 @@ std::string FileWithTexts(int texts) {
 }
 
 TEST(LibraryReader, AListLongerThanASixteenBitCountIsOverflow) {
-  EXPECT_EQ(FailureCodeOf([] { ParseSceneryLibrary(FileWithTexts(32768)); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::FailureCodeOf([] { ParseSceneryLibrary(FileWithTexts(32768)); }), ErrorCode::Overflow);
   EXPECT_EQ(ParseSceneryLibrary(FileWithTexts(32767)).TextCount, 32767);
 }
 
@@ -199,7 +186,7 @@ TEST(LibraryReader, AFifthWordIsRefusedRatherThanDropped) {
   LibraryImage four = ParseSceneryLibrary(fileWithWords({1, 2, 40000, 65535}));
   EXPECT_EQ(four.WordCount, 4);
   EXPECT_EQ(four.Words, (std::array<int32_t, 4>{1, 2, 40000, 65535}));
-  EXPECT_EQ(FailureCodeOf([&] { ParseSceneryLibrary(fileWithWords({1, 2, 3, 4, 5})); }),
+  EXPECT_EQ(testing::FailureCodeOf([&] { ParseSceneryLibrary(fileWithWords({1, 2, 3, 4, 5})); }),
             ErrorCode::SubscriptOutOfRange);
 }
 
@@ -214,14 +201,14 @@ TEST(LibraryWriter, RefusesAFileOverSixtyFiveThousandFiveHundredThirtyFiveBytes)
   tooLong.Entries[0].Path += 'p';
   tooLong.FileLength = 7;
   tooLong.SectionOffsets = {1, 2, 3, 4, 5, 6};
-  EXPECT_EQ(FailureCodeOf([&] { LayOutSceneryLibrary(tooLong); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::FailureCodeOf([&] { LayOutSceneryLibrary(tooLong); }), ErrorCode::Overflow);
   EXPECT_EQ(tooLong.FileLength, 7);
   EXPECT_EQ(tooLong.SectionOffsets, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
 
   // A file can parse and still be too long to write back: the lists of a
   // file are not bounded by its header's words.
   LibraryImage parsed = ParseSceneryLibrary(FileWithTexts(32767));
-  EXPECT_EQ(FailureCodeOf([&] { LayOutSceneryLibrary(parsed); }), ErrorCode::Overflow);
+  EXPECT_EQ(testing::FailureCodeOf([&] { LayOutSceneryLibrary(parsed); }), ErrorCode::Overflow);
 }
 
 TEST(LibraryWriter, RefusesAnImageThatCannotBeWrittenAsItIs) {
@@ -246,7 +233,7 @@ TEST(LibraryWriter, RefusesAnImageThatCannotBeWrittenAsItIs) {
     SCOPED_TRACE(c.name);
     LibraryImage image = SampleImage();
     c.change(image);
-    EXPECT_EQ(FailureCodeOf([&] { LayOutSceneryLibrary(image); }), c.code);
+    EXPECT_EQ(testing::FailureCodeOf([&] { LayOutSceneryLibrary(image); }), c.code);
     EXPECT_EQ(image.FileLength, 0);
     EXPECT_EQ(image.SectionOffsets, (std::array<int32_t, 6>{}));
   }

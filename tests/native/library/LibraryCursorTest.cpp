@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "library/LibraryCursor.h"
 
 namespace mirel {
@@ -69,12 +70,8 @@ TEST(LibraryCursor, ReadingPastTheEndIsInputPastEndOfFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LibraryCursor cursor(c.bytes);
-    try {
-      c.read(cursor);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { c.read(cursor); });
+    EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
   }
 }
 
@@ -94,12 +91,8 @@ TEST(LibraryCursor, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LibraryCursor cursor;
-    try {
-      c.write(cursor);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), c.code);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { c.write(cursor); });
+    EXPECT_EQ(failure.code, c.code);
     EXPECT_EQ(cursor.Bytes(), "");
   }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/SharedState.h"
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
@@ -86,12 +86,8 @@ TEST(RemoveLibraryEntryAt, APositionOutsideTheListChangesNothing) {
   for (int16_t position : {int16_t{0}, int16_t{-1}, int16_t{3}}) {
     SCOPED_TRACE(position);
     LibraryImage image = ImageWithTitles({"A", "B"});
-    try {
-      RemoveLibraryEntryAt(image, position);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { RemoveLibraryEntryAt(image, position); });
+    EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
     EXPECT_EQ(TitlesOf(image), (Titles{"A", "B"}));
   }
 }
@@ -133,33 +129,6 @@ TEST(PutLibraryEntry, OfTwoEqualTitlesTheLaterIsOverwritten) {
   EXPECT_EQ(image.Entries[1].Path, "C:\\AREA2\\*.bgl");
   EXPECT_EQ(image.Entries[3].Path, "X:\\NEW\\*.bgl");
   EXPECT_EQ(image.EntryCount, 4);
-}
-
-TEST(PrepareLibraryEntry, FollowsSimDirAndInstallDir) {
-  const struct {
-    const char* simDir;
-    const char* installDir;
-    const char* worldVis;
-    const char* path;
-  } cases[] = {
-      {"C:\\FS6", "C:\\FS6\\Mirel", "C:\\FS6\\scenery\\world.vis", "C:\\FS6\\Mirel\\*.bgl"},
-      {"D:\\Games\\Flight Sim", "E:\\Add-ons\\M\xfcnchen", "D:\\Games\\Flight Sim\\scenery\\world.vis",
-       "E:\\Add-ons\\M\xfcnchen\\*.bgl"},
-      {"", "", "\\scenery\\world.vis", "\\*.bgl"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.simDir);
-    SharedState state;
-    state.SimDir = c.simDir;
-    state.InstallDir = c.installDir;
-    PrepareLibraryEntry(state);
-    EXPECT_EQ(state.WorldVisPath, c.worldVis);
-    EXPECT_EQ(state.NewLibraryEntry.Level, 30);
-    EXPECT_EQ(state.NewLibraryEntry.Active, 1);
-    EXPECT_EQ(state.NewLibraryEntry.Path, c.path);
-    EXPECT_EQ(state.NewLibraryEntry.Title, kAddOn);
-    EXPECT_EQ(state.NewLibraryEntry.Title.size(), 19u);
-  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "library/LibraryGuard.h"
 #include "ScriptedView.h"
 
@@ -46,13 +47,9 @@ TEST(GuardedStep, AFailureThatLastsLeavesAfterItsThirdTry) {
   ScriptedView view;
   view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
   FlakyStep step{100, ErrorCode::InputPastEndOfFile};
-  try {
-    RunGuardedStep(view, std::ref(step));
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
-    EXPECT_EQ(failure.Detail(), "step 3");
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { RunGuardedStep(view, std::ref(step)); });
+  EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
+  EXPECT_EQ(failure.detail, "step 3");
   EXPECT_EQ(step.runs, kLibraryStepTries);
   EXPECT_EQ(view.messages.size(), 3u);
   EXPECT_FALSE(view.ended);

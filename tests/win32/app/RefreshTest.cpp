@@ -7,10 +7,12 @@
 #include "app/RefreshMainWindow.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
-#include "SavedRegistryValue.h"
+#include "SavedCurrentDirectory.h"
+#include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -26,7 +28,6 @@ using testing::TempFolder;
 class Refresh : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = CurrentDirectory();
     disc.WriteFile("inst_off.bmp", "not read by the stand-in");
     disc.WriteFile("seas_off.bmp", "not read by the stand-in");
     disc.WriteFile("WINTER\\w1.r8", "w");
@@ -46,11 +47,6 @@ class Refresh : public ::testing::Test {
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
     RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, simulator.Path());
   }
-  void TearDown() override {
-    SetCurrentDirectoryTo(savedDirectory_);
-    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-  }
-
   void Install(const std::string& season, const std::string& language) {
     const std::pair<const char*, std::string> values[] = {
         {registry::kInstalledTo, simulator / "Mirel"}, {registry::kFs6InstalledTo, simulator.Path()},
@@ -71,8 +67,9 @@ class Refresh : public ::testing::Test {
   TempFolder simulator;
 
  private:
-  std::string savedDirectory_;
-  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
+  testing::SavedCurrentDirectory savedDirectory_;
+  testing::SavedRegistryKey savedBrem_{"SOFTWARE\\Brem"};
+  testing::SavedRegistryKey savedSimulator_{registry::kSimulatorKey};
 };
 
 TEST_F(Refresh, BuildsTheInstallScreenWhenNothingIsInstalled) {
@@ -140,12 +137,8 @@ TEST_F(Refresh, OnlyTheExactTextsOneToFourSelectASeason) {
 
 TEST_F(Refresh, ALanguageOutsideTheTableIsAClearFailure) {
   Install("1", "9");
-  try {
-    RefreshMainWindow(state, view);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { RefreshMainWindow(state, view); });
+  EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
 }
 
 TEST_F(Refresh, ReinstallBuildsTheInstallScreenOverAnInstallation) {
@@ -230,6 +223,21 @@ TEST_F(Refresh, NoLanguageFileEndsWithAMessageNamingTheFolder) {
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_NE(view.messages[0].text.find(disc.Path()), std::string::npos);
   EXPECT_EQ(view.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+}
+
+TEST(LoadPictureIfPresent, LoadsOnlyAPlainFile) {
+  testing::TempFolder folder;
+  folder.WriteFile("plain.bmp", "p");
+  folder.WriteFile("hidden.bmp", "h");
+  folder.SetAttributes("hidden.bmp", FILE_ATTRIBUTE_HIDDEN);
+  folder.MakeFolder("folder.bmp");
+  testing::ScriptedView view;
+  for (const char* name : {"hidden.bmp", "folder.bmp", "missing.bmp"}) {
+    LoadPictureIfPresent(view, folder / name);
+    EXPECT_EQ(view.background, "") << name;
+  }
+  LoadPictureIfPresent(view, folder / "plain.bmp");
+  EXPECT_EQ(view.background, folder / "plain.bmp");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
-#include "SavedRegistryValue.h"
+#include "SavedCurrentDirectory.h"
+#include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -26,15 +27,11 @@ const char kEnglish[] = "LanguageName = English\r\n6 Standing caption\r\n22 Seas
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = CurrentDirectory();
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
     RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo,
                    simulator.Path());
     view.languageAnswers = {0, 0};
     view.directoryAnswers = {simulator.Path()};
-  }
-  void TearDown() override {
-    SetCurrentDirectoryTo(savedDirectory_);
   }
 
   // Runs start-up from a current directory, as the user starts the program.
@@ -51,8 +48,9 @@ class StartUpTest : public ::testing::Test {
   TempFolder simulator;
 
  private:
-  std::string savedDirectory_;
-  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
+  testing::SavedCurrentDirectory savedDirectory_;
+  testing::SavedRegistryKey savedBrem_{"SOFTWARE\\Brem"};
+  testing::SavedRegistryKey savedSimulator_{registry::kSimulatorKey};
 };
 
 TEST_F(StartUpTest, EndsAtOnceAndShowsNothingWithoutSwitchOrWinter) {

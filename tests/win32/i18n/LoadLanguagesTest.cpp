@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "i18n/LanguageFiles.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
@@ -62,14 +63,10 @@ TEST_F(LoadLanguagesTest, AFailureEndsTheLoadAndKeepsWhatWasRead) {
   disc.WriteFile("mrlaunch.ita", "LanguageName = Italiano\r\n1 uno\r\n13 2 dischi\r\n3 tre\r\n");
   disc.WriteFile("mrlaunch.deu", "LanguageName = Deutsch\r\n1 eins\r\n");
 
-  try {
-    LoadLanguages(languages);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::SubscriptOutOfRange);
-    EXPECT_NE(failure.Detail().find("mrlaunch.ita"), std::string::npos) << failure.Detail();
-    EXPECT_NE(failure.Detail().find("line 3"), std::string::npos) << failure.Detail();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { LoadLanguages(languages); });
+  EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
+  EXPECT_NE(failure.detail.find("mrlaunch.ita"), std::string::npos) << failure.detail;
+  EXPECT_NE(failure.detail.find("line 3"), std::string::npos) << failure.detail;
 
   EXPECT_EQ(Present(languages), (std::vector<int>{kEnglish, kItalian}));
   EXPECT_EQ(languages.Messages.Text(1, kEnglish), "one");

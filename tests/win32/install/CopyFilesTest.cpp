@@ -6,6 +6,7 @@
 
 #include "commands/CopyFileList.h"
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "install/SourceLists.h"
 #include "platform/Listing.h"
 #include "ScriptedView.h"
@@ -139,13 +140,9 @@ TEST_F(CopyFiles, FailedCopyStopsAtThatFile) {
   disc.WriteFile("SCENERY\\a.bgl", "a");
   disc.WriteFile("SCENERY\\c.bgl", "c");
   state.Files.FilesTotal = 4;
-  try {
-    // "gone.bgl" was listed, then taken off the disc.
-    CopyFileList(state, view, {"a.bgl", "gone.bgl", "c.bgl"}, source, target);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::FileNotFound);
-  }
+  // "gone.bgl" was listed, then taken off the disc.
+  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl", "gone.bgl", "c.bgl"}, source, target); });
+  EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
   EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "a");
   EXPECT_FALSE(testing::FileExists(target + "c.bgl"));
   EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
@@ -154,12 +151,8 @@ TEST_F(CopyFiles, FailedCopyStopsAtThatFile) {
 
 TEST_F(CopyFiles, MissingTargetFolderFailsAtTheFirstFile) {
   disc.WriteFile("SCENERY\\a.bgl", "a");
-  try {
-    CopyFileList(state, view, {"a.bgl"}, source, disc / "PILOTS\\");
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl"}, source, disc / "PILOTS\\"); });
+  EXPECT_EQ(failure.code, ErrorCode::PathNotFound);
   EXPECT_EQ(view.captions, (std::vector<std::string>{"Copying a.bgl 100%"}));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "install/PatchFile.h"
 #include "PatchBytes.h"
 #include "TempFolder.h"
@@ -41,13 +42,9 @@ TEST(MountedPatchFile, ReadOnlyTargetIsAFailureAndLeavesNothingOpen) {
   const std::string before = ReadFileBytes(target);
   TempFolder disc;
   disc.WriteFile("mun_ptc.bin", PatternBytes(2500, 1));
-  try {
-    ApplyPatchFile(disc / "mun_ptc.bin", target, 0);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    // Wine gives ERROR_ACCESS_DENIED for a write open on a read-only mount.
-    EXPECT_EQ(failure.Code(), ErrorCode::PathFileAccessError) << failure.what();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { ApplyPatchFile(disc / "mun_ptc.bin", target, 0); });
+  // Wine gives ERROR_ACCESS_DENIED for a write open on a read-only mount.
+  EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError) << failure.text;
   EXPECT_EQ(ReadFileBytes(target), before);
   ExpectBothClosed(disc / "mun_ptc.bin", target);
 }
@@ -59,12 +56,8 @@ TEST(MountedPatchFile, FullDriveStopsTheWriteAndLeavesNothingOpen) {
   // Longer than the room left beside the target, so that the target must
   // grow past what the drive holds.
   disc.WriteFile("mun_ptc.bin", PatternBytes(targetSize + 64 * 1024, 1));
-  try {
-    ApplyPatchFile(disc / "mun_ptc.bin", target, 0);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::DiskFull) << failure.what();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { ApplyPatchFile(disc / "mun_ptc.bin", target, 0); });
+  EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   ExpectBothClosed(disc / "mun_ptc.bin", target);
   EXPECT_TRUE(MoveFileA(target.c_str(), (target + ".moved").c_str())) << GetLastError();
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "install/PatchFile.h"
 #include "PatchBytes.h"
 #include "platform/BinaryFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
+#include "SavedCurrentDirectory.h"
 #include "TempFolder.h"
 
 namespace mirel {
@@ -122,15 +124,11 @@ TEST_F(PatchFile, RelativePathsFollowTheCurrentFolder) {
   std::string target = PatternBytes(2000, 2);
   disc.WriteFile("mun_ptc.bin", patch);
   disc.WriteFile("scenery\\munich.bgl", target);
-  std::string before = CurrentDirectory();
-  SetCurrentDirectoryTo(disc.Path());
-  try {
+  {
+    testing::SavedCurrentDirectory saved;
+    SetCurrentDirectoryTo(disc.Path());
     ApplyPatchFile("mun_ptc.bin", "scenery\\munich.bgl", 0);
-  } catch (...) {
-    SetCurrentDirectoryTo(before);
-    throw;
   }
-  SetCurrentDirectoryTo(before);
   EXPECT_EQ(ReadFileBytes(TargetPath()), Patched(target, patch, 0));
 }
 
@@ -154,13 +152,9 @@ TEST_F(PatchFile, PatchOfThirtyTwoMebibytesIsRefusedBeforeTheTargetIsTouched) {
   WriteLargePatch(PatchPath(), 33554432);
   std::string target = PatternBytes(4000, 2);
   disc.WriteFile("scenery\\munich.bgl", target);
-  try {
-    ApplyPatchFile(PatchPath(), TargetPath(), 0);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
-    EXPECT_NE(failure.Detail().find("33554432"), std::string::npos) << failure.Detail();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { ApplyPatchFile(PatchPath(), TargetPath(), 0); });
+  EXPECT_EQ(failure.code, ErrorCode::Overflow);
+  EXPECT_NE(failure.detail.find("33554432"), std::string::npos) << failure.detail;
   EXPECT_EQ(ReadFileBytes(TargetPath()), target);
   EXPECT_TRUE(OpenedByNobody(PatchPath()));
   EXPECT_TRUE(OpenedByNobody(TargetPath()));
@@ -184,19 +178,11 @@ TEST_F(PatchFile, CopyBytesRefusesCountsOutsideItsRange) {
   BinaryFile target(TargetPath(), FileAccess::ReadWrite);
   for (int32_t count : {-1, 33554432}) {
     SCOPED_TRACE(count);
-    try {
-      CopyBytes(source, target, count);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
-    }
+    const testing::RaisedFailure failure = testing::FailureOf([&] { CopyBytes(source, target, count); });
+    EXPECT_EQ(failure.code, ErrorCode::Overflow);
   }
-  try {
-    CopyBytes(source, target, 4);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyBytes(source, target, 4); });
+  EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
 }
 
 TEST_F(PatchFile, CopyBytesCarriesOnFromTheCurrentPositions) {

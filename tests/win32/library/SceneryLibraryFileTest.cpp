@@ -6,6 +6,7 @@
 
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
@@ -146,13 +147,9 @@ TEST_F(SceneryLibraryFile, ACutShortFileIsShownAsInputPastEndOfFileAndNeverTaken
   folder.WriteFile("world.vis", file.substr(0, file.size() - 5));
   view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
   LibraryImage library = Sentinel();
-  try {
-    AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::InputPastEndOfFile);
-    EXPECT_NE(failure.Detail().find(WorldVis()), std::string::npos) << failure.Detail();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { AddLibraryEntry(library, WorldVis(), kAddOnEntry, view); });
+  EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
+  EXPECT_NE(failure.detail.find(WorldVis()), std::string::npos) << failure.detail;
   ASSERT_EQ(view.messages.size(), 3u);
   EXPECT_EQ(view.messages[0].text, "Input past End of File");
   EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
@@ -182,12 +179,8 @@ TEST_F(SceneryLibraryFile, AnImageTooLongForTheFileIsRefusedBeforeTheDiskIsTouch
   folder.WriteFile("world.vis", BuildLibraryFile());
   LibraryImage library = SampleImage();
   library.Entries[0].Path.assign(65535, 'p');
-  try {
-    WriteSceneryLibrary(library, WorldVis(), view);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::Overflow);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { WriteSceneryLibrary(library, WorldVis(), view); });
+  EXPECT_EQ(failure.code, ErrorCode::Overflow);
   EXPECT_TRUE(view.messages.empty());
   EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
@@ -196,12 +189,8 @@ TEST_F(SceneryLibraryFile, AnImageTooLongForTheFileIsRefusedBeforeTheDiskIsTouch
 TEST_F(SceneryLibraryFile, AMissingFolderIsShownAndNothingIsMade) {
   view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
   LibraryImage library = SampleImage();
-  try {
-    WriteSceneryLibrary(library, folder / "nofolder\\world.vis", view);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { WriteSceneryLibrary(library, folder / "nofolder\\world.vis", view); });
+  EXPECT_EQ(failure.code, ErrorCode::PathNotFound);
   ASSERT_EQ(view.messages.size(), 3u);
   EXPECT_EQ(view.messages[0].text, "Path doesn't exist");
   EXPECT_TRUE(FilesIn(folder).empty());

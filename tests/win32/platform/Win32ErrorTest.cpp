@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Failure.h"
+#include "FailureCode.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
@@ -25,13 +26,9 @@ TEST(FailureCodeFromWin32, MapsTheErrorsTheDialogExplains) {
 }
 
 TEST(ThrowWin32Error, CarriesCodeAndDetail) {
-  try {
-    ThrowWin32Error(ERROR_PATH_NOT_FOUND, "changing to X:\\nowhere");
-    FAIL() << "no failure thrown";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), 76);
-    EXPECT_STREQ(failure.what(), "Path not found: changing to X:\\nowhere");
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { ThrowWin32Error(ERROR_PATH_NOT_FOUND, "changing to X:\\nowhere"); });
+  EXPECT_EQ(failure.code, 76);
+  EXPECT_EQ(failure.text, "Path not found: changing to X:\\nowhere");
 }
 
 }  // namespace

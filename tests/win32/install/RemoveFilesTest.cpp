@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "install/RemoveFiles.h"
-#include "InstalledLayout.h"
 #include "TempFolder.h"
 
 namespace mirel {

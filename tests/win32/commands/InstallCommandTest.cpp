@@ -11,6 +11,7 @@
 #include "commands/SeasonCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
@@ -19,7 +20,8 @@
 #include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
-#include "SavedRegistryValue.h"
+#include "SavedCurrentDirectory.h"
+#include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -33,7 +35,7 @@ std::function<void()> RefreshOf(SharedState& state, MainView& view) {
   return [&state, &view] { RefreshMainWindow(state, view); };
 }
 
-using testing::ByteBuilder;
+using testing::LibraryFileWithEntries;
 using testing::FileExists;
 using testing::ReadFileBytes;
 using testing::KeyExists;
@@ -57,33 +59,6 @@ std::string TodayText() {
   return text;
 }
 
-// A library file in the writer's layout, made byte by byte: a few values in
-// every section, so that the comparison also shows them carried through.
-std::string LibraryFile(const std::vector<LibraryEntry>& entries) {
-  ByteBuilder file;
-  for (int i = 0; i < 8; ++i) file.Word(0);
-  for (int i = 0; i < 8; ++i) file.Word(0);
-  file.Word(118).Word(0);
-  std::array<int, 6> offsets{};
-  offsets[0] = static_cast<int>(file.Size());
-  file.Text("Flight Simulator");
-  offsets[1] = static_cast<int>(file.Size());
-  file.Text("World");
-  offsets[2] = static_cast<int>(file.Size());
-  file.Word(7).Word(40000).Word(0);
-  offsets[5] = static_cast<int>(file.Size());
-  file.Byte(1).Text("a text").Byte(0);
-  offsets[3] = static_cast<int>(file.Size());
-  for (const LibraryEntry& e : entries) file.Byte(1).Byte(e.Level).Byte(e.Active).Text(e.Path).Text(e.Title);
-  file.Byte(0);
-  offsets[4] = static_cast<int>(file.Size());
-  file.Byte(1).Byte(3).Word(513).Byte(4).Byte(5).Text("item").Text("").Byte(0);
-  file.WordAt(0, static_cast<int>(file.Size()));
-  file.WordAt(2, 0x1234);
-  for (int i = 0; i < 6; ++i) file.WordAt(4 + 2 * static_cast<size_t>(i), offsets[static_cast<size_t>(i)]);
-  return file.Bytes();
-}
-
 // A source disc as it comes off the press (every file read-only), with two
 // textures for each season; a simulator with its library, the file to be
 // patched and the four folders the install copies into; the state of an
@@ -91,8 +66,6 @@ std::string LibraryFile(const std::vector<LibraryEntry>& entries) {
 class InstallCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = CurrentDirectory();
-    bremExisted_ = KeyExists(kBremKey);
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
     RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
     RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, sim.Path());
@@ -129,15 +102,8 @@ class InstallCommand : public ::testing::Test {
     PrepareLibraryEntry(state);
   }
 
-  void TearDown() override {
-    SetCurrentDirectoryTo(savedDirectory_);
-    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-    RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
-    if (!bremExisted_) RegDeleteKeyTree(LocalMachine(), kBremKey);
-  }
-
   void WriteLibrary(const std::vector<LibraryEntry>& entries) {
-    sim.WriteFile("scenery\\world.vis", LibraryFile(entries));
+    sim.WriteFile("scenery\\world.vis", LibraryFileWithEntries(entries));
   }
   std::string Library() const { return ReadFileBytes(sim / "scenery\\world.vis"); }
   LibraryEntry OwnEntry() const { return {30, 1, state.InstallDir + "\\*.bgl", kOwnTitle}; }
@@ -164,9 +130,10 @@ class InstallCommand : public ::testing::Test {
   const LibraryEntry lake{40, 1, "E:\\Lake\\*.bgl", "Lago di Mirel"};
 
  private:
-  std::string savedDirectory_;
-  bool bremExisted_ = false;
-  testing::SavedRegistryValue savedSimulator_{registry::kSimulatorKey, registry::kSimulatorInstalledTo};
+  testing::SavedCurrentDirectory savedDirectory_;
+  testing::SavedRegistryKey savedUninstall_{registry::kUninstallKey};
+  testing::SavedRegistryKey savedBrem_{"SOFTWARE\\Brem"};
+  testing::SavedRegistryKey savedSimulator_{registry::kSimulatorKey};
 };
 
 TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
@@ -292,7 +259,7 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   LibraryEntry oldOff = oldRelease, lakeOff = lake;
   oldOff.Active = 0;
   lakeOff.Active = 0;
-  EXPECT_EQ(Library(), LibraryFile({OwnEntry(), oldOff, chicago, meigs, lakeOff}));
+  EXPECT_EQ(Library(), LibraryFileWithEntries({OwnEntry(), oldOff, chicago, meigs, lakeOff}));
 
   const struct {
     const char* key;
@@ -350,7 +317,7 @@ TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
 
   LibraryEntry oldOff = oldRelease;
   oldOff.Active = 0;
-  EXPECT_EQ(Library(), LibraryFile({lake, chicago, OwnEntry(), oldOff, meigs}));
+  EXPECT_EQ(Library(), LibraryFileWithEntries({lake, chicago, OwnEntry(), oldOff, meigs}));
   EXPECT_EQ(ReadFileBytes(sim / "Mirel\\SCENERY\\area.bgl"), "area, second edition");
   EXPECT_EQ(ReadValue(registry::kProductKey, "Version"), "V1.00");
   EXPECT_EQ(ReadValue(registry::kProductKey, "Language"), "2");
@@ -365,12 +332,8 @@ TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
   const std::string library = Library();
   view.messageAnswers = {Answer::Yes};
 
-  try {
-    RunInstallCommand(state, view, RefreshOf(state, view));
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound) << failure.what();
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { RunInstallCommand(state, view, RefreshOf(state, view)); });
+  EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
 
   // The lists before the failing one stay copied; nothing after it is done.
   EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));

@@ -7,6 +7,7 @@
 #include "commands/SharedState.h"
 #include "commands/SimulatorLocation.h"
 #include "common/MessageStyle.h"
+#include "SavedRegistryKey.h"
 #include "ScratchKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
@@ -23,40 +24,15 @@ using testing::SetRawValue;
 constexpr const char* kGames = "SOFTWARE\\Microsoft\\Games";
 constexpr int16_t kGerman = 3;
 
-// Works on the simulator's real key, and puts back what was there: the
-// value "InstalledTo" as it was, and no key that the test created.
+// Works on the simulator's real key, and puts back what was there.
 class SimulatorLocation : public ::testing::Test {
  protected:
   void SetUp() override {
-    gamesExisted_ = KeyExists(kGames);
     keyExisted_ = KeyExists(registry::kSimulatorKey);
-    if (keyExisted_) {
-      HKEY raw = nullptr;
-      RegOpenKeyExA(HKEY_LOCAL_MACHINE, registry::kSimulatorKey, 0, KEY_QUERY_VALUE, &raw);
-      valueExisted_ = RegQueryValueExA(raw, registry::kSimulatorInstalledTo, nullptr, nullptr,
-                                       nullptr, nullptr) == ERROR_SUCCESS;
-      RegCloseKey(raw);
-      if (valueExisted_) saved_ = QueryRawValue(registry::kSimulatorKey, registry::kSimulatorInstalledTo);
-    }
     state.Lang.CurrentLanguage = kGerman;
     for (int16_t language : {int16_t{0}, kGerman}) {
       state.Lang.Messages.Set(4, language, language == kGerman ? "Achtung" : "Warning");
       state.Lang.Messages.Set(5, language, language == kGerman ? "Kein Simulator." : "No simulator.");
-    }
-  }
-
-  void TearDown() override {
-    if (!gamesExisted_) {
-      RegDeleteTreeA(HKEY_LOCAL_MACHINE, kGames);
-      RegDeleteKeyA(HKEY_LOCAL_MACHINE, kGames);
-    } else if (!keyExisted_) {
-      RegDeleteTreeA(HKEY_LOCAL_MACHINE, registry::kSimulatorKey);
-      RegDeleteKeyA(HKEY_LOCAL_MACHINE, registry::kSimulatorKey);
-    } else if (valueExisted_) {
-      SetRawValue(registry::kSimulatorKey, registry::kSimulatorInstalledTo, saved_.type,
-                  saved_.bytes.data(), static_cast<DWORD>(saved_.bytes.size()));
-    } else {
-      RemoveValue();
     }
   }
 
@@ -96,10 +72,8 @@ class SimulatorLocation : public ::testing::Test {
   ScriptedView view;
 
  private:
-  bool gamesExisted_ = false;
   bool keyExisted_ = false;
-  bool valueExisted_ = false;
-  testing::RawValue saved_;
+  testing::SavedRegistryKey savedGames_{kGames};
 };
 
 TEST_F(SimulatorLocation, RegisteredSimulatorIsTakenAsItStandsWithNoWindowShown) {

@@ -7,10 +7,13 @@
 #include "commands/UninstallCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "InstalledLayout.h"
+#include "LibraryFixture.h"
 #include "platform/Handles.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
+#include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -27,7 +30,7 @@ using testing::ScriptedView;
 using testing::TempFolder;
 using testing::TreeAfterUninstall;
 using testing::TreeBelow;
-using testing::WorldVisBytes;
+using testing::LibraryFileWithEntries;
 using Paths = std::vector<std::string>;
 
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
@@ -42,7 +45,6 @@ Paths Sorted(Paths paths) {
 class UninstallBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    bremExisted = KeyExists(kBremKey);
     MakeInstalledLayout(folder, state);
     ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo,
                                state.InstallDir));
@@ -51,11 +53,6 @@ class UninstallBase : public ::testing::Test {
     state.Lang.Messages.Set(27, 0, "Remove Scenery Mirel");
     state.Lang.Messages.Set(32, 0, "Scenery Mirel is removed.");
     view.messageAnswers = {Answer::Yes, Answer::Ok};
-  }
-  void TearDown() override {
-    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-    RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
-    if (!bremExisted) RegDeleteKeyTree(LocalMachine(), kBremKey);
   }
 
   // Runs a confirmed uninstall to the end of the program.
@@ -68,10 +65,13 @@ class UninstallBase : public ::testing::Test {
   }
   std::string WorldVis() const { return folder / "FS6\\scenery\\world.vis"; }
 
-  bool bremExisted = false;
   TempFolder folder;
   SharedState state;
   ScriptedView view;
+
+ private:
+  testing::SavedRegistryKey savedBrem_{kBremKey};
+  testing::SavedRegistryKey savedUninstall_{registry::kUninstallKey};
 };
 
 using Uninstall = UninstallBase;
@@ -104,7 +104,7 @@ TEST_F(Uninstall, YesRemovesExactlyTheAddOnReportsAndEnds) {
   EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
   EXPECT_EQ(ReadFileBytes(folder / "FS6\\scenery\\munich.bgl"), "patched");
   // The other areas keep their bytes, the switched-off ones their 0.
-  EXPECT_EQ(ReadFileBytes(WorldVis()), WorldVisBytes(OtherAreas()));
+  EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
 }
 
 TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
@@ -114,12 +114,8 @@ TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(open.Valid());
 
-  try {
-    UninstallScenery(state, view);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::PermissionDenied);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { UninstallScenery(state, view); });
+  EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
 
   EXPECT_FALSE(view.ended);
   EXPECT_EQ(view.messages.size(), 1u);

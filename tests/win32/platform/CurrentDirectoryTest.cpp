@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RefreshMainWindow.h"
 #include "common/Failure.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
-#include "ScriptedView.h"
+#include "SavedCurrentDirectory.h"
 #include "TempFolder.h"
 
 namespace mirel {
@@ -16,12 +15,10 @@ using testing::TempFolder;
 
 class Directories : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = CurrentDirectory(); }
-  void TearDown() override { SetCurrentDirectoryTo(saved_); }
   TempFolder folder;
 
  private:
-  std::string saved_;
+  testing::SavedCurrentDirectory savedDirectory_;
 };
 
 TEST_F(Directories, ChangesToAFolderThatIsFound) {
@@ -54,20 +51,6 @@ TEST_F(Directories, APathEndingInABackslashCountsByWhatTheFolderHolds) {
 TEST_F(Directories, AFileThatIsFoundButIsNoFolderIsAFailure) {
   folder.WriteFile("file.txt", "x");
   EXPECT_THROW(ChangeToDirectory(folder / "file.txt"), Failure);
-}
-
-TEST_F(Directories, APictureIsLoadedOnlyWhenItIsAPlainFile) {
-  folder.WriteFile("plain.bmp", "p");
-  folder.WriteFile("hidden.bmp", "h");
-  folder.SetAttributes("hidden.bmp", FILE_ATTRIBUTE_HIDDEN);
-  folder.MakeFolder("folder.bmp");
-  testing::ScriptedView view;
-  for (const char* name : {"hidden.bmp", "folder.bmp", "missing.bmp"}) {
-    LoadPictureIfPresent(view, folder / name);
-    EXPECT_EQ(view.background, "") << name;
-  }
-  LoadPictureIfPresent(view, folder / "plain.bmp");
-  EXPECT_EQ(view.background, folder / "plain.bmp");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "commands/SeasonCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "install/SourceLists.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
+#include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
@@ -23,8 +25,6 @@ using testing::KeyExists;
 using testing::ScriptedView;
 using testing::TempFolder;
 
-constexpr const char* kBremKey = "SOFTWARE\\Brem";
-
 std::string RecordedSeason() {
   std::string text = "(none)";
   RegReadString(LocalMachine(), registry::kProductKey, registry::kSeason, text);
@@ -37,7 +37,6 @@ std::string RecordedSeason() {
 class SeasonCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    bremExisted = KeyExists(kBremKey);
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
 
     disc.WriteFile("src\\WINTER\\w1.bmp", "winter");
@@ -61,16 +60,14 @@ class SeasonCommand : public ::testing::Test {
     state.Files.FilesCopied = 7;
     ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, "1"));
   }
-  void TearDown() override {
-    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-    if (!bremExisted) RegDeleteKeyTree(LocalMachine(), kBremKey);
-  }
   std::string Texture(const std::string& name) const { return disc / ("Mirel\\TEXTURE\\" + name); }
 
-  bool bremExisted = false;
   TempFolder disc;
   SharedState state;
   ScriptedView view;
+
+ private:
+  testing::SavedRegistryKey savedBrem_{"SOFTWARE\\Brem"};
 };
 
 TEST_F(SeasonCommand, YesCopiesTheSeasonRecordsItAndReports) {
@@ -132,12 +129,8 @@ TEST_F(SeasonCommand, SeasonWithoutFilesStillEndsAtOneHundredPercent) {
 TEST_F(SeasonCommand, FailedCopyLeavesTheRecordedSeasonAndShowsNoReport) {
   state.InstallDir = disc / "NotInstalled";
   view.messageAnswers = {Answer::Yes, Answer::Ok};
-  try {
-    InstallASeason(state, view);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Code(), ErrorCode::PathNotFound);
-  }
+  const testing::RaisedFailure failure = testing::FailureOf([&] { InstallASeason(state, view); });
+  EXPECT_EQ(failure.code, ErrorCode::PathNotFound);
   EXPECT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(RecordedSeason(), "1");
 }

@@ -10,14 +10,6 @@
 
 namespace mirel::testing {
 
-// Every file and folder below root, hidden and system ones included, as
-// paths relative to root (folders end in a backslash), sorted.
-std::vector<std::string> TreeBelow(const std::string& root);
-
-// A library file in the writer's layout with these area entries, built
-// byte by byte.
-std::string WorldVisBytes(const std::vector<LibraryEntry>& entries);
-
 // The library entries of other areas; two of them switched off.
 std::vector<LibraryEntry> OtherAreas();
 

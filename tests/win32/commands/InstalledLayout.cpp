@@ -8,61 +8,6 @@
 #include "LibraryFixture.h"
 
 namespace mirel::testing {
-namespace {
-
-void AddTree(const std::string& root, const std::string& relative, std::vector<std::string>& tree) {
-  WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA((root + "\\" + relative + "*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return;
-  do {
-    std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      tree.push_back(relative + name + "\\");
-      AddTree(root, relative + name + "\\", tree);
-    } else {
-      tree.push_back(relative + name);
-    }
-  } while (FindNextFileA(find, &found));
-  FindClose(find);
-}
-
-}  // namespace
-
-std::vector<std::string> TreeBelow(const std::string& root) {
-  std::vector<std::string> tree;
-  AddTree(root, "", tree);
-  std::sort(tree.begin(), tree.end());
-  return tree;
-}
-
-std::string WorldVisBytes(const std::vector<LibraryEntry>& entries) {
-  ByteBuilder file;
-  for (int i = 0; i < 8; ++i) file.Word(0);  // header, filled in below
-  for (int i = 0; i < 8; ++i) file.Word(0);
-  file.Word(118).Word(0);
-  int offsets[6] = {};
-  offsets[0] = static_cast<int>(file.Size());
-  file.Text("Flight Simulator 6");
-  offsets[1] = static_cast<int>(file.Size());
-  file.Text("World");
-  offsets[2] = static_cast<int>(file.Size());
-  file.Word(3).Word(40000).Word(0);
-  offsets[5] = static_cast<int>(file.Size());
-  file.Byte(1).Text("Europe").Byte(0);
-  offsets[3] = static_cast<int>(file.Size());
-  for (const LibraryEntry& e : entries) {
-    file.Byte(1).Byte(e.Level).Byte(e.Active).Text(e.Path).Text(e.Title);
-  }
-  file.Byte(0);
-  offsets[4] = static_cast<int>(file.Size());
-  file.Byte(1).Byte(2).Word(700).Byte(3).Byte(4).Text("i").Text("j").Byte(0);
-  file.WordAt(0, static_cast<int>(file.Size()));
-  file.WordAt(2, 0x1234);
-  for (int i = 0; i < 6; ++i) file.WordAt(4 + 2 * i, offsets[i]);
-  return file.Bytes();
-}
-
 std::vector<LibraryEntry> OtherAreas() {
   return {{20, 1, "C:\\FS6\\SCENERY\\*.bgl", "Chicago"},
           {30, 0, "D:\\Old\\Mirel\\*.bgl", "Munich"},
@@ -100,7 +45,7 @@ void MakeInstalledLayout(const TempFolder& folder, SharedState& state) {
 
   std::vector<LibraryEntry> entries = OtherAreas();
   entries.insert(entries.begin() + 1, state.NewLibraryEntry);
-  folder.WriteFile("FS6\\scenery\\world.vis", WorldVisBytes(entries));
+  folder.WriteFile("FS6\\scenery\\world.vis", LibraryFileWithEntries(entries));
 }
 
 std::vector<std::string> TreeAfterUninstall() {
