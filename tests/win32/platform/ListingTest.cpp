@@ -46,6 +46,22 @@ TEST_F(Listing, WithFoldersAddsVisibleFoldersOnly) {
   EXPECT_EQ(names, (std::vector<std::string>{".", "..", "archive.bgl", "plain.bgl", "readonly.bgl", "sub"}));
 }
 
+TEST_F(Listing, FoldersOnlyLeaveOutFilesHiddenFoldersAndTheDotEntries) {
+  // The chooser lists a folder's subfolders with this: "." and ".." there
+  // would be folders to open that lead nowhere.
+  EXPECT_EQ(Sorted(ListDirectory(disc / "src\\*", ListKind::FoldersOnly)), (std::vector<std::string>{"sub"}));
+  EXPECT_FALSE(ListingFinds(disc / "src\\plain.bgl", ListKind::FoldersOnly));
+}
+
+TEST_F(Listing, EverythingCountsHiddenAndSystemEntriesButNotTheDotEntries) {
+  EXPECT_EQ(Sorted(ListDirectory(disc / "src\\*", ListKind::Everything)),
+            (std::vector<std::string>{"archive.bgl", "hidden.bgl", "hiddensub", "plain.bgl", "readonly.bgl",
+                                      "sub", "system.bgl"}));
+  disc.MakeFolder("empty");
+  EXPECT_FALSE(FolderHoldsAnything(disc / "empty"));
+  EXPECT_TRUE(FolderHoldsAnything(disc / "src"));
+}
+
 TEST_F(Listing, TrailingBackslashListsTheFolderContents) {
   EXPECT_EQ(Sorted(ListDirectory(disc / "src\\", ListKind::PlainFiles)),
             Sorted(ListDirectory(disc / "src\\*.*", ListKind::PlainFiles)));
