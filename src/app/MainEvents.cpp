@@ -3,6 +3,7 @@
 #include "app/Hover.h"
 #include "app/MainCommands.h"
 #include "app/RefreshMainWindow.h"
+#include "platform/Clock.h"
 #include "commands/InstallCommand.h"
 #include "commands/SeasonCommand.h"
 #include "commands/UninstallCommand.h"
@@ -23,7 +24,7 @@ void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
   };
 
   form.Control(MainControl::ImgInstCessnaOn).onClick = command([&] {
-    RunInstallCommand(state, view, [&] { RefreshMainWindow(state, view); });
+    RunInstallCommand(state, view, TodayLocal(), [&] { RefreshMainWindow(state, view); });
   });
   form.Control(MainControl::imgSeasonCessnaOn).onClick = command([&] { LaunchSimulator(state, view); });
   for (MainControl season : {MainControl::imgWinterOn, MainControl::imgSpringOn, MainControl::imgSummerOn,

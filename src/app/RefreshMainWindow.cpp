@@ -8,10 +8,8 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
-#include "common/Rounding.h"
 #include "i18n/LanguageFiles.h"
 #include "i18n/Languages.h"
-#include "i18n/MessageNumber.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "platform/CurrentDirectory.h"
@@ -31,15 +29,6 @@ constexpr MainControl kHiddenByRefresh[] = {
     MainControl::ImgInstCessnaOn,   MainControl::imgSeasonAboutOn, MainControl::imgInstAboutOn,
     MainControl::lblSeason,         MainControl::imgNoSpace,
 };
-
-// The number at the start of the registry's "Language" text, read as the
-// language files' numbers are; a value outside 0..6 fails at the first
-// message looked up with it.
-int16_t LanguageIndexOf(const std::string& text) {
-  double value = RoundHalfEven(ReadLeadingNumber(text));
-  if (value < -32768.0 || value > 32767.0) throw Failure(ErrorCode::Overflow, "language " + text);
-  return static_cast<int16_t>(value);
-}
 
 bool ReadProductValue(const char* name, std::string& text) {
   return RegReadString(LocalMachine(), registry::kProductKey, name, text);
@@ -75,7 +64,7 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
 void BuildSeasonScreen(SharedState& state, MainView& view) {
   std::string language;
   ReadProductValue(registry::kLanguage, language);
-  state.Lang.CurrentLanguage = LanguageIndexOf(language);
+  state.Lang.CurrentLanguage = LanguageOfRecord(language, state.Lang.LanguagePresent);
   LoadSeasonNames(state);
 
   ReadProductValue(registry::kSeason, state.SeasonText);
@@ -97,6 +86,8 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     // Started from the uninstall entry: the main window is never shown, and
     // the program ends whether or not the user confirms.
     LoadLanguages(state.Lang);
+    // The files of the folder now current may offer other languages.
+    state.Lang.CurrentLanguage = LanguageOfRecord(language, state.Lang.LanguagePresent);
     PrepareLibraryEntry(state);
     UninstallScenery(state, view);
     view.EndProgram();

@@ -16,15 +16,19 @@ namespace {
 // Runs one step of the load handler. A failure shows the disk error
 // dialog; only its answer "go on" (which none of its boxes offers) lets
 // start-up continue with the next step, any other answer ends the program.
+// Every exception counts, not only a Failure: whatever goes wrong before
+// the window is shown (memory, a fault of the program's own) is explained
+// in the dialog instead of ending the program without a word.
 template <typename Step>
 void Guarded(MainView& view, Step step) {
+  FailureReport failure{};
   try {
     step();
-  } catch (const Failure& failure) {
-    if (ShowDiskError(view, failure.Code(), failure.what()) != DiskErrorResult::Resume) {
-      view.EndProgram();
-    }
+    return;
+  } catch (const std::exception& exception) {
+    failure = ReportOf(exception);
   }
+  if (ShowDiskError(view, failure.code, failure.text) != DiskErrorResult::Resume) view.EndProgram();
 }
 
 constexpr MainControl kScaleOrder[] = {

@@ -10,17 +10,21 @@
 #include "app/MainWindowView.h"
 #include "app/StartUp.h"
 #include "commands/SharedState.h"
-#include "common/Failure.h"
-#include "common/MessageStyle.h"
+#include "common/CommandRunner.h"
+#include "platform/Process.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
 
-// A failure that no handler took: its text in a box, then the end.
-[[noreturn]] void ReportAndEnd(HWND owner, const std::string& text) {
-  mirel::ui::ShowMessageBox(owner, text, mirel::BoxStyle::Critical | mirel::BoxStyle::Ok, "mrlaunch");
-  ExitProcess(1);
-}
+// Where failures go before the main window exists: a box of its own, then
+// the end.
+class NoWindowPort : public mirel::MessagePort {
+ public:
+  int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
+    return mirel::ui::ShowMessageBox(nullptr, text, style, title);
+  }
+  [[noreturn]] void EndProgram() override { mirel::EndProcess(1); }
+};
 
 }  // namespace
 
@@ -33,11 +37,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
   static mirel::SharedState state;
   state.CommandLine = mirel::ArgumentsOf(GetCommandLineA());
-  HWND owner = nullptr;
+  NoWindowPort noWindow;
+  mirel::MessagePort* port = &noWindow;
   try {
     static mirel::FrmMain frmMain;
-    owner = frmMain.Handle();
     static mirel::MainWindowView view(frmMain);
+    port = &view;
     mirel::ConnectMainWindow(frmMain, state, view);
     mirel::StartUp(state, view);
     frmMain.Show();
@@ -47,10 +52,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }
-  } catch (const mirel::Failure& failure) {
-    ReportAndEnd(owner, "Run-time error '" + std::to_string(failure.Code()) + "':\n\n" + failure.what());
   } catch (const std::exception& failure) {
-    ReportAndEnd(owner, failure.what());
+    mirel::ReportFailureAndEnd(*port, failure);
   }
   return 0;
 }

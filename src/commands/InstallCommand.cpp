@@ -5,6 +5,7 @@
 #include "commands/CopyFileList.h"
 #include "commands/LibraryRegistration.h"
 #include "commands/SeasonCommand.h"
+#include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
 #include "install/MakeFolder.h"
@@ -13,6 +14,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
+#include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
 #include "settings/SimulatorLayout.h"
 
@@ -39,7 +41,17 @@ constexpr const char* kStatedMegabytes = "65";
 
 constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
 
-void RecordInstallation(const SharedState& state) {
+// The uninstall entry starts the program from the disc. Its path is
+// quoted: unquoted, a disc folder with blanks ("C:\Mirel CD\") would make
+// the system try "C:\Mirel.exe" first, with the uninstaller's rights.
+std::string UninstallCommandLine(const std::string& sourceDir) {
+  return "\"" + sourceDir + "mrlaunch\" /UNINSTALL /INSTALLDIR" + sourceDir;
+}
+
+// Writes every value, then reports the ones that did not take: without
+// "InstalledTo" the next start would offer the install again over the
+// files already in place, so a refused write must not pass for success.
+void RecordInstallation(const SharedState& state, int16_t season, const CalendarDate& today) {
   const struct {
     const char* key;
     const char* name;
@@ -47,35 +59,43 @@ void RecordInstallation(const SharedState& state) {
   } values[] = {
       {registry::kProductKey, registry::kInstalledTo, state.InstallDir},
       {registry::kProductKey, registry::kFs6InstalledTo, state.SimDir},
-      {registry::kProductKey, registry::kSeason, std::to_string(GetSystemSeason())},
-      {registry::kProductKey, registry::kDate, ShortDateText(TodayLocal())},
+      {registry::kProductKey, registry::kSeason, std::to_string(season)},
+      {registry::kProductKey, registry::kDate, ShortDateText(today)},
       {registry::kProductKey, registry::kVersion, registry::kVersionText},
       {registry::kProductKey, registry::kInstalledFrom, state.SourceDir},
       {registry::kProductKey, registry::kLanguage, std::to_string(state.Lang.CurrentLanguage)},
       {registry::kUninstallKey, registry::kDisplayName, registry::kDisplayNameText},
-      {registry::kUninstallKey, registry::kUninstallString,
-       state.SourceDir + "mrlaunch /UNINSTALL /INSTALLDIR" + state.SourceDir},
+      {registry::kUninstallKey, registry::kUninstallString, UninstallCommandLine(state.SourceDir)},
   };
-  // As everywhere, the result of a registry write is not looked at: the
-  // next install writes every value again.
-  for (const auto& value : values) RegWriteString(LocalMachine(), value.key, value.name, value.text);
+  std::string refused;
+  for (const auto& value : values) {
+    if (RegWriteString(LocalMachine(), value.key, value.name, value.text)) continue;
+    refused += std::string(refused.empty() ? "" : ", ") + "HKEY_LOCAL_MACHINE\\" + value.key + "\\" + value.name;
+  }
+  if (!refused.empty()) {
+    throw Failure(ErrorCode::PermissionDenied, "recording the installation in the registry: " + refused);
+  }
 }
 
-void Install(SharedState& state, MainView& view, const std::string& title) {
+// The season is taken once, from the date the install began: the textures
+// copied, the recorded season and the report must name the same one even
+// when the install runs past midnight into another season.
+void Install(SharedState& state, MainView& view, const std::string& title, const CalendarDate& today) {
   const Languages& lang = state.Lang;
-  InstallFiles(state, view, state.InstallDir);
+  const int16_t season = SeasonOf(today);
+  InstallFiles(state, view, state.InstallDir, season);
   RegisterAddOnArea(state, view);
-  RecordInstallation(state);
-  const std::string& season = state.SeasonNames[static_cast<size_t>(GetSystemSeason())];
+  RecordInstallation(state, season, today);
+  const std::string& seasonName = state.SeasonNames[static_cast<size_t>(season)];
   view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r" +
-                       lang.Message(message::InstalledSeason) + " : " + season,
+                       lang.Message(message::InstalledSeason) + " : " + seasonName,
                    BoxStyle::Ok, title);
   state.IsInstalled = true;
 }
 
 }  // namespace
 
-void InstallFiles(SharedState& state, MainView& view, const std::string& d) {
+void InstallFiles(SharedState& state, MainView& view, const std::string& d, int16_t season) {
   view.SetPointer(PointerShape::Hourglass);
   MakeFolder(d);
   MakeFolder(d + "\\SCENERY");
@@ -94,7 +114,7 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d) {
   CopyFileList(state, view, lists.WavList, source + "WAV_WPP\\",
                sim + "\\" + simulator::kAdventureSounds + "\\");
   CopyFileList(state, view, lists.BglList, source + "SC_BGL\\", d + "\\");
-  InstallSeasonFiles(state, view, d, GetSystemSeason());
+  InstallSeasonFiles(state, view, d, season);
   view.SetPointer(PointerShape::Default);
 
   // The patch target is named relative to the simulator's folder.
@@ -103,7 +123,8 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d) {
   ChangeToDirectory(state.SourceDir);
 }
 
-void RunInstallCommand(SharedState& state, MainView& view, const std::function<void()>& refresh) {
+void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& today,
+                       const std::function<void()>& refresh) {
   const Languages& lang = state.Lang;
   const std::string title = lang.Message(message::Title);
   if (state.SimDir.empty()) {
@@ -122,7 +143,7 @@ void RunInstallCommand(SharedState& state, MainView& view, const std::function<v
   }
   const std::string question = title + "  " + lang.Message(message::Question) + "\r" + state.InstallDir +
                                "\r" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
-  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title);
+  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title, today);
   refresh();
 }
 

@@ -6,7 +6,6 @@
 #include "common/Paths.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
-#include "platform/Listing.h"
 
 namespace mirel {
 namespace {
@@ -36,17 +35,21 @@ void SwitchOffOtherMirelAreas(LibraryImage& library, int16_t ownPosition) {
 
 void RegisterAddOnArea(SharedState& state, MainView& view) {
   PrepareLibraryEntry(state);
-  AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
+  // A library that vanished since the install's check, or whose read was
+  // passed over, is not in memory: writing would replace the simulator's
+  // areas with whatever memory held.
+  if (!AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view)) return;
   int16_t ownPosition = FindLibraryEntry(state.SceneryLibrary, state.NewLibraryEntry);
   SwitchOffOtherMirelAreas(state.SceneryLibrary, ownPosition);
   WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
 }
 
 void RemoveAddOnArea(SharedState& state, MainView& view) {
-  // Without a library file the writer would make one from whatever is in
-  // memory, in a simulator that has none.
-  if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) return;
-  RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view);
+  // Nothing is written unless the entry was read and taken out: without a
+  // library the writer would make one from whatever memory held, and a
+  // library without the entry (a second run after a failure) is left as
+  // the simulator has it.
+  if (!RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view)) return;
   WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
 }
 

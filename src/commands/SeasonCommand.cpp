@@ -14,11 +14,6 @@ bool IsSeason(int16_t s) { return s >= 1 && s <= 4; }
 
 }  // namespace
 
-int16_t GetSystemSeason() {
-  CalendarDate today = TodayLocal();
-  return SeasonOfDayValue(DayValue(today.Day, today.Month));
-}
-
 void InstallSeasonFiles(SharedState& state, MainView& view, const std::string& d, int16_t s) {
   view.SetPointer(PointerShape::Hourglass);
   std::string lastName;

@@ -7,9 +7,6 @@
 
 namespace mirel {
 
-// The season of today's local date.
-int16_t GetSystemSeason();
-
 // Copies season s's files from its folder of SourceDir into d (the add-on's
 // folder, without a trailing backslash) followed by "\TEXTURE\", under the
 // hourglass, then leaves the caption at message 31, the last name of the

@@ -1,7 +1,9 @@
 #include "commands/UninstallCommand.h"
 
 #include "commands/LibraryRegistration.h"
+#include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "install/AddOnFolder.h"
 #include "install/RemoveFiles.h"
 #include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
@@ -28,19 +30,39 @@ void RemoveSimulatorFiles(const std::string& simDir, const FileLists& files) {
   DeleteListedFiles(simDir + "\\" + simulator::kAdventureSounds + "\\", files.WavList);
 }
 
+// A key that is already gone (a second run) is no failure; one that stays
+// is, so that the report of a finished uninstall is never shown over a
+// half-done one.
+void RemoveKey(const char* keyPath) {
+  if (RegDeleteKeyTree(LocalMachine(), keyPath) || !RegKeyExists(LocalMachine(), keyPath)) return;
+  throw Failure(ErrorCode::PermissionDenied,
+                std::string("removing the registry key HKEY_LOCAL_MACHINE\\") + keyPath);
+}
+
+std::string RefusalText(const std::string& installDir) {
+  return "Scenery Mirel cannot be uninstalled: the registry records its folder as \"" + installDir +
+         "\", which is not a folder the install makes (a full path ending in \\" + simulator::kAddOnFolder +
+         "). Nothing has been removed.";
+}
+
 }  // namespace
 
 bool UninstallScenery(SharedState& state, MainView& view) {
   const std::string title = state.Lang.Message(27);
+  // Every pattern below lies inside InstallDir: from an empty or foreign
+  // value they would empty a drive's root or the simulator's own folders.
+  if (!IsAddOnFolder(state.InstallDir)) {
+    view.ShowMessage(RefusalText(state.InstallDir), BoxStyle::Critical | BoxStyle::Ok, title);
+    return false;
+  }
   if (view.ShowMessage(title + " ?", BoxStyle::YesNo, title) != Answer::Yes) return false;
 
   view.SetPointer(PointerShape::Hourglass);
   RemoveInstallFolder(state.InstallDir);
   RemoveSimulatorFiles(state.SimDir, state.Files);
-  // As everywhere, the results of the registry operations are not looked at.
-  RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
-  RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
   RemoveAddOnArea(state, view);
+  RemoveKey(registry::kUninstallKey);
+  RemoveKey(registry::kProductKey);
 
   view.ShowMessage(state.Lang.Message(32), BoxStyle::Ok, title);
   view.SetPointer(PointerShape::Default);

@@ -2,17 +2,21 @@
 #include <exception>
 #include <functional>
 
+#include "common/Failure.h"
 #include "common/MessagePort.h"
 
 namespace mirel {
 
-// A failure that no handler took: its text in a box, then the end of the
+// The one box for a failure that no handler took, wherever it arose: its
+// code and text, titled with the product's name, then the end of the
 // program.
+[[noreturn]] void ReportFailureAndEnd(MessagePort& port, const FailureReport& failure);
 [[noreturn]] void ReportFailureAndEnd(MessagePort& port, const std::exception& failure);
 
 // Runs a command from a window event. The event must not let a failure
-// escape into the system's window procedure, so the failure is reported
-// here and the program ends, as for any failure a command does not handle.
+// escape into the system's window procedure, so every exception (the
+// program and its library throw only standard ones) is reported here and the program ends, as for any failure a command does
+// not handle.
 void RunCommand(MessagePort& port, const std::function<void()>& command);
 
 }  // namespace mirel

@@ -1,5 +1,7 @@
 #include "common/Failure.h"
 
+#include <new>
+
 namespace mirel {
 namespace {
 
@@ -11,8 +13,10 @@ struct CodeText {
 constexpr CodeText kTexts[] = {
     {ErrorCode::InvalidCall, "Invalid procedure call or argument"},
     {ErrorCode::Overflow, "Overflow"},
+    {ErrorCode::OutOfMemory, "Out of memory"},
     {ErrorCode::SubscriptOutOfRange, "Subscript out of range"},
     {ErrorCode::TypeMismatch, "Type mismatch"},
+    {ErrorCode::InternalError, "Internal error"},
     {ErrorCode::BadFileNameOrNumber, "Bad file name or number"},
     {ErrorCode::FileNotFound, "File not found"},
     {ErrorCode::FileAlreadyOpen, "File already open"},
@@ -30,9 +34,8 @@ constexpr CodeText kTexts[] = {
     {ErrorCode::InvalidPicture, "Invalid picture"},
 };
 
-std::string Compose(int code, const std::string& detail) {
-  std::string text = FailureText(code);
-  if (text.empty()) text = "Error " + std::to_string(code);
+std::string Compose(const std::string& description, int code, const std::string& detail) {
+  std::string text = description.empty() ? "Error " + std::to_string(code) : description;
   if (!detail.empty()) text += ": " + detail;
   return text;
 }
@@ -47,6 +50,19 @@ std::string FailureText(int code) {
 }
 
 Failure::Failure(int code, const std::string& detail)
-    : std::runtime_error(Compose(code, detail)), code_(code), detail_(detail) {}
+    : std::runtime_error(Compose(FailureText(code), code, detail)), code_(code), detail_(detail) {}
+
+Failure::Failure(int code, const std::string& description, const std::string& detail)
+    : std::runtime_error(Compose(description, code, detail)), code_(code), detail_(detail) {}
+
+FailureReport ReportOf(const std::exception& exception) {
+  if (const auto* failure = dynamic_cast<const Failure*>(&exception)) {
+    return {failure->Code(), failure->what()};
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&exception)) {
+    return {ErrorCode::OutOfMemory, FailureText(ErrorCode::OutOfMemory)};
+  }
+  return {ErrorCode::InternalError, FailureText(ErrorCode::InternalError) + ": " + exception.what()};
+}
 
 }  // namespace mirel

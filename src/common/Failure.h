@@ -10,8 +10,10 @@ namespace mirel {
 namespace ErrorCode {
 constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
+constexpr int InternalError = 51;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyOpen = 55;
@@ -27,6 +29,10 @@ constexpr int DiskNotReady = 71;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidPicture = 481;
+// A system error that no code above stands for is numbered from here, so
+// that it never takes the fixed text of a failure it is not: 10000 plus the
+// system's own error number.
+constexpr int SystemErrorBase = 10000;
 }  // namespace ErrorCode
 
 // The standard text of a code; empty for a code the table does not know.
@@ -37,6 +43,9 @@ class Failure : public std::runtime_error {
   // detail says what was being done ("copying D:\SCENERY\a.bgl"); it is
   // shown after the code's standard text.
   explicit Failure(int code, const std::string& detail = std::string());
+  // A failure with a description of its own, for a code the table has no
+  // text for (a system error described in the system's words).
+  Failure(int code, const std::string& description, const std::string& detail);
 
   int Code() const { return code_; }
   const std::string& Detail() const { return detail_; }
@@ -45,5 +54,14 @@ class Failure : public std::runtime_error {
   int code_;
   std::string detail_;
 };
+
+// The code and the whole text of any exception, as a failure box shows
+// them: a Failure as it is, running out of memory as "Out of memory", any
+// other exception as an internal error with its own text.
+struct FailureReport {
+  int code;
+  std::string text;
+};
+FailureReport ReportOf(const std::exception& exception);
 
 }  // namespace mirel

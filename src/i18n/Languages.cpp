@@ -1,6 +1,8 @@
 #include "i18n/Languages.h"
 
 #include "common/Failure.h"
+#include "common/Rounding.h"
+#include "i18n/MessageNumber.h"
 
 namespace mirel {
 namespace {
@@ -28,6 +30,22 @@ const std::string& MessageTable::Text(int number, int language) const {
 void MessageTable::Set(int number, int language, const std::string& text) {
   CheckIndex(number, language);
   texts_[number][language] = text;
+}
+
+int16_t LanguageOfRecord(const std::string& recorded, const LanguageFlags& present) {
+  double number = -1.0;
+  try {
+    number = RoundHalfEven(ReadLeadingNumber(recorded));
+  } catch (const Failure&) {
+    // Too large for a number at all ("1E400"): no language either.
+  }
+  if (number >= 0.0 && number < kLanguageCount && present[static_cast<size_t>(number)]) {
+    return static_cast<int16_t>(number);
+  }
+  for (int i = 0; i < kLanguageCount; ++i) {
+    if (present[static_cast<size_t>(i)]) return static_cast<int16_t>(i);
+  }
+  return 0;
 }
 
 }  // namespace mirel

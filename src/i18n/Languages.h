@@ -34,6 +34,14 @@ class MessageTable {
   std::array<std::array<std::string, kLanguageCount>, kMessageCount> texts_{};
 };
 
+// The language a recorded value ("Language" in the registry) stands for:
+// the number at its start, read as the language files' numbers are. A
+// number outside 0..6, one whose file was not found, or no number at all
+// gives the first language present, as the language window's first button
+// would, so that a damaged value never keeps the user from the season
+// screen or the uninstall. With no language present at all, 0.
+int16_t LanguageOfRecord(const std::string& recorded, const LanguageFlags& present);
+
 struct Languages {
   MessageTable Messages;
   LanguageNameList LanguageNames{};

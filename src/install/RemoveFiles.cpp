@@ -15,7 +15,12 @@ std::string FolderOfPattern(const std::string& pattern) {
 }  // namespace
 
 void DeleteListedFiles(const std::string& folder, const FileList& list) {
-  for (const std::string& name : list) DeleteFileIfPresent(folder + name);
+  // Each name as it stands, never as a pattern: a disc name that the code
+  // page cannot spell lists as "?.flt", which as a pattern would match the
+  // user's own a.flt and b.flt.
+  for (const std::string& name : list) {
+    if (IsPlainFile(folder + name)) DeleteOneFile(folder + name);
+  }
 }
 
 void DeleteFileIfPresent(const std::string& path) {

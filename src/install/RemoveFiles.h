@@ -8,7 +8,8 @@
 
 namespace mirel {
 
-// folder ends in a backslash; each name of the list is deleted from it.
+// folder ends in a backslash; each name of the list that names a plain file
+// there, exactly (no wildcards), is deleted.
 void DeleteListedFiles(const std::string& folder, const FileList& list);
 
 // Deletes every plain file that path (which may hold * and ?) matches.

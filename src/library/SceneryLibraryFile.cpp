@@ -10,8 +10,8 @@
 
 namespace mirel {
 
-void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
-  RunGuardedStep(port, [&] {
+bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
+  return RunGuardedStep(port, [&] {
     std::string bytes = ReadWholeFile(path);
     try {
       library = ParseSceneryLibrary(bytes);
@@ -23,22 +23,26 @@ void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
 
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
   std::string bytes = LayOutSceneryLibrary(library);
+  CheckRoomForTemporaryFile(path);
   RunGuardedStep(port, [&] { WriteFileAtomically(path, bytes); });
 }
 
-void AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+bool AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return;
-  ReadSceneryLibrary(library, path, port);
+  if (!ListingFinds(path, ListKind::PlainFiles)) return false;
+  if (!ReadSceneryLibrary(library, path, port)) return false;
   PutLibraryEntry(library, entry);
+  return true;
 }
 
-void RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+bool RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                         MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return;
-  ReadSceneryLibrary(library, path, port);
+  if (!ListingFinds(path, ListKind::PlainFiles)) return false;
+  if (!ReadSceneryLibrary(library, path, port)) return false;
   int16_t position = FindLibraryEntry(library, entry);
-  if (position != 0) RemoveLibraryEntryAt(library, position);
+  if (position == 0) return false;
+  RemoveLibraryEntryAt(library, position);
+  return true;
 }
 
 }  // namespace mirel

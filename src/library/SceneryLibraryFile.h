@@ -12,26 +12,29 @@ namespace mirel {
 // Fills library from the file, read in one operation. The file is read and
 // taken apart as one step: repeating it reads the file afresh, and passing
 // over it leaves library as it was. Callers call it only when the file
-// exists.
-void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
+// exists. False when the read was passed over.
+bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
 
 // Writes library to path in the writer's layout, replacing any file there in
 // one step, and leaves the new FileLength and SectionOffsets in library. An
 // image that cannot be laid out (over 65,535 bytes, a value that does not
-// fit) is refused with a Failure before the disk is touched: repeating could
-// not help. While the write fails, and when it is passed over, the old file
-// stays as it was.
+// fit) or a folder too long for the safe replacement is refused with a
+// Failure before the disk is touched: repeating could not help. While the
+// write fails, and when it is passed over, the old file stays as it was.
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
 
 // Reads the file into library and puts entry into it (PutLibraryEntry),
-// without writing. Without a plain file at path, library is not touched.
-void AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+// without writing. True when the entry was put in; false, with library
+// untouched, when no plain file is at path or its read was passed over:
+// then there is nothing to write back.
+bool AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port);
 
 // Reads the file into library and deletes the last entry whose Title is
-// entry's, without writing. Without a plain file at path, library is not
-// touched.
-void RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
+// entry's, without writing. True when an entry was deleted; false when no
+// plain file is at path, its read was passed over, or it holds no such
+// entry: then nothing needs writing back.
+bool RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                         MessagePort& port);
 
 }  // namespace mirel

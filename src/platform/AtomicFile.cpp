@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "common/Failure.h"
 #include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
@@ -21,11 +22,6 @@ std::string FolderOf(const std::string& path) {
   // "C:\world.vis" lies in the root, whose name keeps its backslash.
   if (slash == 2 && path[1] == ':') return path.substr(0, 3);
   return path.substr(0, slash);
-}
-
-[[noreturn]] void ThrowCurrentError(const std::string& detail) {
-  DWORD error = GetLastError();
-  ThrowWin32Error(error, detail);
 }
 
 // Deletes the temporary file on the way out unless it became the target.
@@ -53,7 +49,7 @@ void WriteAll(HANDLE file, const std::string& bytes, const std::string& path) {
     DWORD wrote = 0;
     if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote,
                    nullptr)) {
-      ThrowCurrentError("writing " + path);
+      ThrowLastError("writing " + path);
     }
     // A full disk can show as a write that succeeds with fewer bytes (Wine
     // does so), and then as one that writes none.
@@ -65,26 +61,37 @@ void WriteAll(HANDLE file, const std::string& bytes, const std::string& path) {
 void WriteAndFlush(const std::string& path, const std::string& bytes) {
   UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) ThrowCurrentError("creating " + path);
+  if (!file) ThrowLastError("creating " + path);
   WriteAll(file.Get(), bytes, path);
-  if (!FlushFileBuffers(file.Get())) ThrowCurrentError("flushing " + path);
+  if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + path);
   // Closing can still report a failed write, so it is checked here rather
   // than left to the owner.
-  if (!CloseHandle(file.Release())) ThrowCurrentError("closing " + path);
+  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
 }
 
 }  // namespace
 
+void CheckRoomForTemporaryFile(const std::string& path) {
+  std::string folder = FolderOf(path);
+  if (folder.size() <= kTemporaryFolderLimit) return;
+  throw Failure(ErrorCode::BadFileName,
+                "the folder " + folder + " is " + std::to_string(folder.size()) +
+                    " characters long; a file is replaced safely only in a folder of at most " +
+                    std::to_string(kTemporaryFolderLimit) + " characters");
+}
+
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  char name[MAX_PATH];
+  CheckRoomForTemporaryFile(path);
+  static_assert(kTemporaryFolderLimit + 14 == MAX_PATH, "the temporary name's buffer");
+  char name[MAX_PATH] = "";
   if (!GetTempFileNameA(FolderOf(path).c_str(), "vis", 0, name)) {
-    ThrowCurrentError("making a temporary file beside " + path);
+    ThrowLastError("making a temporary file beside " + path);
   }
   TemporaryFile temporary(name);
   WriteAndFlush(temporary.Path(), bytes);
   if (!MoveFileExA(temporary.Path().c_str(), path.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowCurrentError("replacing " + path);
+    ThrowLastError("replacing " + path);
   }
   temporary.Keep();
 }

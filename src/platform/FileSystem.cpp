@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "common/Failure.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
@@ -29,6 +28,13 @@ void MakeDirectory(const std::string& path) {
 
 void RemoveDirectoryAt(const std::string& path) {
   if (!RemoveDirectoryA(path.c_str())) ThrowLastError("removing the folder " + path);
+}
+
+bool IsPlainFile(const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos) return false;
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
 }  // namespace mirel

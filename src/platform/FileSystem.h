@@ -10,4 +10,9 @@ void DeleteOneFile(const std::string& path);
 void MakeDirectory(const std::string& path);
 void RemoveDirectoryAt(const std::string& path);
 
+// Whether a plain file (no folder, not hidden, not system) stands at
+// exactly this path. "*" and "?" are no wildcards here: a name that holds
+// them can be no file's, and gives false.
+bool IsPlainFile(const std::string& path);
+
 }  // namespace mirel

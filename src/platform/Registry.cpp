@@ -73,4 +73,11 @@ bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath) {
   return RegDeleteKeyA(AsKey(root), keyPath.c_str()) == ERROR_SUCCESS;
 }
 
+bool RegKeyExists(RegistryRoot root, const std::string& keyPath) {
+  HKEY raw = nullptr;
+  if (RegOpenKeyExA(AsKey(root), keyPath.c_str(), 0, KEY_READ, &raw) != ERROR_SUCCESS) return false;
+  UniqueKey key(raw);
+  return true;
+}
+
 }  // namespace mirel

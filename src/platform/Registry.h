@@ -17,6 +17,10 @@ bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::str
                    std::string& text);
 bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath);
 
+// Whether the key can be opened for reading; a deletion that gives false
+// has failed only while this still holds.
+bool RegKeyExists(RegistryRoot root, const std::string& keyPath);
+
 // The part of a text before its first zero character.
 std::string TextBeforeNul(const std::string& text);
 

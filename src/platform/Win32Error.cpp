@@ -59,12 +59,33 @@ int FailureCodeFromWin32(unsigned long win32Error) {
   for (const Mapping& m : kMappings) {
     if (m.win32 == win32Error) return m.code;
   }
-  // Anything else is still a failure of the device the program was using.
-  return ErrorCode::DeviceIoError;
+  // Anything else (a network error, a program that is no program) is told
+  // in the system's own words under a number of its own: calling it a
+  // device error would send the user looking for a disc to insert.
+  return ErrorCode::SystemErrorBase + static_cast<int>(win32Error);
+}
+
+std::string SystemErrorText(unsigned long win32Error) {
+  char* text = nullptr;
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                    FORMAT_MESSAGE_IGNORE_INSERTS,
+                                nullptr, win32Error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string description = length ? std::string(text, length) : std::string();
+  if (text) LocalFree(text);
+  // The system ends its texts with a full stop and a line break; the
+  // failure's detail follows after a colon.
+  while (!description.empty() && (description.back() == '\r' || description.back() == '\n' ||
+                                  description.back() == ' ' || description.back() == '.')) {
+    description.pop_back();
+  }
+  if (description.empty()) description = "System error";
+  return description + " (system error " + std::to_string(win32Error) + ")";
 }
 
 void ThrowWin32Error(unsigned long win32Error, const std::string& detail) {
-  throw Failure(FailureCodeFromWin32(win32Error), detail);
+  int code = FailureCodeFromWin32(win32Error);
+  if (code >= ErrorCode::SystemErrorBase) throw Failure(code, SystemErrorText(win32Error), detail);
+  throw Failure(code, detail);
 }
 
 void ThrowLastError(const std::string& detail) { ThrowWin32Error(GetLastError(), detail); }

@@ -12,6 +12,8 @@ int16_t SeasonOfDayValue(int dayValue) {
   return 1;
 }
 
+int16_t SeasonOf(const CalendarDate& date) { return SeasonOfDayValue(DayValue(date.Day, date.Month)); }
+
 const char* SeasonSourceFolder(int16_t season) {
   switch (season) {
     case 1: return "WINTER\\";

@@ -13,9 +13,9 @@
 
 namespace mirel::testing {
 
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("the program ended") {}
-};
+// Not a standard exception, so that no handler of the program's, which
+// take every standard exception, mistakes the end for a failure.
+struct ProgramEnded {};
 
 struct ShownMessage {
   std::string text;

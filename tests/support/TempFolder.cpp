@@ -74,9 +74,13 @@ void TempFolder::WriteFile(const std::string& relative, const std::string& bytes
   std::string full = *this / relative;
   std::string::size_type slash = full.rfind('\\');
   MakeFolders(full.substr(0, slash));
-  std::ofstream out(full, std::ios::binary | std::ios::trunc);
+  WriteFileAt(full, bytes);
+}
+
+void WriteFileAt(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + full);
+  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 void TempFolder::MakeFolder(const std::string& relative) const { MakeFolders(*this / relative); }

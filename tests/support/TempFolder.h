@@ -27,6 +27,10 @@ class TempFolder {
   std::string path_;
 };
 
+// Writes a file at a full path (its folder must exist); throws
+// std::runtime_error when it cannot be written.
+void WriteFileAt(const std::string& path, const std::string& bytes);
+
 // Reads a whole file; throws std::runtime_error when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 

@@ -25,7 +25,7 @@ cmp -s -n 2500 "$disc/mun_ptc.bin" "$sim/scenery/munich.bgl" || fail "the patch 
 grep -aq 'Scenery Mirel V1.00' "$sim/scenery/world.vis" || fail "the library has no entry for the add-on"
 uninstall=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /v UninstallString 2>/dev/null | tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
 winDisc=$(winepath -w "$disc")\\
-[ "$uninstall" = "${winDisc}mrlaunch /UNINSTALL /INSTALLDIR${winDisc}" ] || fail "the uninstall string is $uninstall"
+[ "$uninstall" = "\"${winDisc}mrlaunch\" /UNINSTALL /INSTALLDIR${winDisc}" ] || fail "the uninstall string is $uninstall"
 pass "files, patch, library entry and registry values are in place"
 
 # Summer: over its image alone, then a click switches it in.

@@ -27,6 +27,13 @@ TEST(Seasons, EachSeasonBeginsOnTheTwentyFirst) {
   }
 }
 
+TEST(Seasons, ADateTakesTheSeasonOfItsDayAndMonthInAnyYear) {
+  EXPECT_EQ(SeasonOf(CalendarDate{2026, 12, 20}), 4);
+  EXPECT_EQ(SeasonOf(CalendarDate{2026, 12, 21}), 1);
+  EXPECT_EQ(SeasonOf(CalendarDate{1997, 3, 21}), 2);
+  EXPECT_EQ(SeasonOf(CalendarDate{2040, 9, 20}), 3);
+}
+
 TEST(Seasons, SourceFolderBySeasonNumber) {
   EXPECT_STREQ(SeasonSourceFolder(1), "WINTER\\");
   EXPECT_STREQ(SeasonSourceFolder(2), "SPRING\\");

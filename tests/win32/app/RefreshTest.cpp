@@ -8,9 +8,12 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "library/LibraryEntries.h"
+#include "LibraryFixture.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
+#include "RegistryProbe.h"
 #include "SavedCurrentDirectory.h"
 #include "SavedRegistryKey.h"
 #include "ScriptedView.h"
@@ -135,10 +138,27 @@ TEST_F(Refresh, OnlyTheExactTextsOneToFourSelectASeason) {
   }
 }
 
-TEST_F(Refresh, ALanguageOutsideTheTableIsAClearFailure) {
-  Install("1", "9");
-  const testing::RaisedFailure failure = testing::FailureOf([&] { RefreshMainWindow(state, view); });
-  EXPECT_EQ(failure.code, ErrorCode::SubscriptOutOfRange);
+TEST_F(Refresh, ARecordedLanguageWithoutItsFileFallsBackToTheFirstPresent) {
+  // English (0) and German (3) are present.
+  const struct {
+    const char* recorded;
+    bool englishPresent;
+    int16_t language;
+  } cases[] = {
+      {"3", true, 3},    {"3.4", true, 3},  {"", true, 0},      {"7", true, 0},  {"-1", true, 0},
+      {"&H10", true, 0}, {"1E400", true, 0}, {"9", true, 0},    {"5", true, 0},  {"2.5", true, 0},
+      {"7", false, 3},   {"", false, 3},    {"3", false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("Language \"") + c.recorded + "\"" + (c.englishPresent ? "" : " without English"));
+    Install("2", c.recorded);
+    state.Lang.LanguagePresent[0] = c.englishPresent;
+    view = ScriptedView();
+    RefreshMainWindow(state, view);
+    EXPECT_TRUE(state.IsInstalled);
+    EXPECT_EQ(state.Lang.CurrentLanguage, c.language);
+    EXPECT_EQ(view.seasonLabel, std::string(c.language == 3 ? "de" : "en") + "7");
+  }
 }
 
 TEST_F(Refresh, ReinstallBuildsTheInstallScreenOverAnInstallation) {
@@ -164,6 +184,24 @@ TEST_F(Refresh, UninstallOnTheSeasonScreenAsksAndEndsWhateverTheAnswer) {
   EXPECT_TRUE(testing::FileExists(simulator / "Mirel\\mirelcty.bgl"));
   std::string kept;
   EXPECT_TRUE(RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, kept));
+}
+
+TEST_F(Refresh, UninstallWorksWithARecordedLanguageWithoutItsFile) {
+  Install("1", "7");
+  simulator.WriteFile("Mirel\\mirelcty.bgl", "scenery");
+  simulator.WriteFile("scenery\\world.vis",
+                      testing::LibraryFileWithEntries({AddOnLibraryEntry(simulator / "Mirel")}));
+  state.Lang.Messages.Set(27, 0, "en27");
+  state.Lang.Messages.Set(32, 0, "en32");
+  state.CommandLine = "/UNINSTALL /INSTALLDIR" + disc.Path();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(RefreshMainWindow(state, view), testing::ProgramEnded);
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[0].text, "en27 ?");
+  EXPECT_EQ(view.messages[1].text, "en32");
+  EXPECT_FALSE(testing::FileExists(simulator / "Mirel"));
+  EXPECT_FALSE(testing::KeyExists(registry::kProductKey));
+  EXPECT_EQ(testing::ReadFileBytes(simulator / "scenery\\world.vis"), testing::LibraryFileWithEntries({}));
 }
 
 TEST_F(Refresh, UninstallIsIgnoredOnTheInstallScreen) {

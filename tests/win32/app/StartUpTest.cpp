@@ -172,18 +172,31 @@ TEST_F(StartUpTest, ABadLanguageFileEndsTheProgramAfterTheDialog) {
   EXPECT_EQ(state.Lang.LanguageNames[0], "English");
 }
 
-TEST_F(StartUpTest, AWrongRecordedLanguageIsExplainedBeforeTheEnd) {
+TEST_F(StartUpTest, ARecordedLanguageWithoutItsFileStillShowsTheSeasonScreen) {
   disc.MakeFolder("WINTER");
   disc.WriteFile("mrlaunch.eng", kEnglish);
   simulator.WriteFile("scenery\\world.vis", "library");
   RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, simulator / "Mirel");
-  RegWriteString(LocalMachine(), registry::kProductKey, registry::kLanguage, "9");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, "3");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kLanguage, "7");
+  StartFrom(disc, "");
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_EQ(state.Lang.CurrentLanguage, 0);
+  EXPECT_EQ(view.LastCaption(), "Season: ");
+}
+
+TEST_F(StartUpTest, AnExceptionThatIsNoFailureIsExplainedBeforeTheEnd) {
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", kEnglish);
+  // The stand-in has no answer for the language window: it throws a
+  // standard exception that is no Failure.
+  view.languageAnswers.clear();
   view.messageAnswers = {Answer::Ok};
   EXPECT_THROW(StartFrom(disc, ""), ProgramEnded);
-  RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].title, "Disk Error");
-  EXPECT_EQ(view.messages[0].text, "Subscript out of range: language index 9");
+  EXPECT_EQ(view.messages[0].text.rfind("Internal error: ", 0), 0u) << view.messages[0].text;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "RegistryProbe.h"
 #include "SavedCurrentDirectory.h"
 #include "SavedRegistryKey.h"
+#include "ScratchKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -45,6 +46,8 @@ using testing::TempFolder;
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
 constexpr const char* kOwnTitle = "Scenery Mirel V1.00";
 constexpr int kLanguage = 2;
+// A day of spring, for the tests that do not look at the season.
+constexpr CalendarDate kSpringDay{2027, 4, 15};
 
 std::string ReadValue(const char* key, const char* name) {
   std::string text = "(none)";
@@ -52,10 +55,14 @@ std::string ReadValue(const char* key, const char* name) {
   return text;
 }
 
-// Today in the user's short date format, asked of the system directly.
-std::string TodayText() {
+// A date in the user's short date format, asked of the system directly.
+std::string DateText(const CalendarDate& date) {
+  SYSTEMTIME when{};
+  when.wYear = static_cast<WORD>(date.Year);
+  when.wMonth = static_cast<WORD>(date.Month);
+  when.wDay = static_cast<WORD>(date.Day);
   char text[80] = {};
-  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &when, nullptr, text, sizeof text);
   return text;
 }
 
@@ -94,6 +101,7 @@ class InstallCommand : public ::testing::Test {
     state.InstallDir = sim / "Mirel";
     state.LanguageAsked = true;
     state.Lang.CurrentLanguage = kLanguage;
+    state.Lang.LanguagePresent[kLanguage] = true;
     for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 31}) {
       state.Lang.Messages.Set(n, kLanguage, "m" + std::to_string(n));
     }
@@ -166,9 +174,9 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
     caseView.messageAnswers = {Answer::Ok};
     c.arrange(caseState, caseView);
     if (c.ends) {
-      EXPECT_THROW(RunInstallCommand(caseState, caseView, RefreshOf(caseState, caseView)), testing::ProgramEnded);
+      EXPECT_THROW(RunInstallCommand(caseState, caseView, kSpringDay, RefreshOf(caseState, caseView)), testing::ProgramEnded);
     } else {
-      RunInstallCommand(caseState, caseView, RefreshOf(caseState, caseView));
+      RunInstallCommand(caseState, caseView, kSpringDay, RefreshOf(caseState, caseView));
     }
     std::vector<std::string> calls = {"ShowMessage m14: " + c.text};
     if (c.ends) calls.push_back("EndProgram");
@@ -186,7 +194,7 @@ TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   state.InstallDir = sim / "Chosen";
   view.messageAnswers = {Answer::No};
 
-  RunInstallCommand(state, view, RefreshOf(state, view));
+  RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
 
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0].text, "m14  m15\r" + (sim / "Chosen") + "\r( 65m16 )?");
@@ -200,16 +208,39 @@ TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   ExpectNothingInstalled(state, library);
 }
 
-TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
+// The day the install is clicked decides the season of its textures, its
+// record and its report, whatever the clock says while it runs.
+struct InstallDay {
+  const char* name;
+  CalendarDate date;
+  int16_t season;
+  const char* folder;  // the season's textures on the disc
+  const char* prefix;  // their names begin so: w1.r8, w2.r8 ...
+  const char* seasonName;  // the season's name, a message of the table
+};
+
+void PrintTo(const InstallDay& day, std::ostream* out) { *out << day.name; }
+
+const InstallDay kInstallDays[] = {
+    {"FirstDayOfWinter", {2026, 12, 21}, 1, "WINTER", "w", "m10"},
+    {"FirstDayOfSpring", {2027, 3, 21}, 2, "SPRING", "s", "m7"},
+    {"LastDayOfSpring", {2027, 6, 20}, 2, "SPRING", "s", "m7"},
+    {"FirstDayOfSummer", {2027, 6, 21}, 3, "SUMMER", "u", "m8"},
+    {"LastDayOfFall", {2027, 12, 20}, 4, "FALL", "f", "m9"},
+};
+
+class InstallOn : public InstallCommand, public ::testing::WithParamInterface<InstallDay> {};
+
+TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
+  const InstallDay& day = GetParam();
   WriteLibrary({oldRelease, chicago, meigs, lake});
-  const std::string dateBefore = TodayText();
-  const int16_t season = GetSystemSeason();
   FileLists lists = state.Files;  // the names in the order the disc gave them
+  const FileList seasonFiles = ListDirectory(disc / (std::string(day.folder) + "\\*.*"), ListKind::PlainFiles);
+  ASSERT_EQ(seasonFiles.size(), 2u);
   view.messageAnswers = {Answer::Yes, Answer::Ok};
 
-  RunInstallCommand(state, view, RefreshOf(state, view));
+  RunInstallCommand(state, view, day.date, RefreshOf(state, view));
 
-  if (TodayText() != dateBefore) GTEST_SKIP() << "the date changed during the install";
   const std::string mirel = sim / "Mirel";
 
   // Every list where it belongs, writable although the disc's were not.
@@ -228,13 +259,12 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
     EXPECT_EQ(ReadFileBytes(c.target), ReadFileBytes(disc / c.source));
     EXPECT_EQ(GetFileAttributesA(c.target.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
   }
-  // Today's textures, and no other season's.
-  const char* prefixes[] = {"", "w", "s", "u", "f"};
-  for (int s = 1; s <= 4; ++s) {
+  // The day's textures, and no other season's.
+  for (const char* prefix : {"w", "s", "u", "f"}) {
     for (const char* n : {"1.r8", "2.r8"}) {
-      std::string name = std::string(prefixes[s]) + n;
+      std::string name = std::string(prefix) + n;
       SCOPED_TRACE(name);
-      EXPECT_EQ(FileExists(mirel + "\\TEXTURE\\" + name), s == season);
+      EXPECT_EQ(FileExists(mirel + "\\TEXTURE\\" + name), std::string(prefix) == day.prefix);
     }
   }
 
@@ -242,14 +272,14 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   // percentage runs on from list to list into the season's files.
   const FileList* order[] = {&lists.SceneryList, &lists.TextureList, &lists.ModList, &lists.VidList,
                              &lists.AdvList,     &lists.WavList,     &lists.BglList,
-                             &lists.ByIndex(season)};
+                             &seasonFiles};
   const char* percentages[] = {" 11%", " 22%", " 33%", " 44%", " 56%", " 67%", " 78%", " 89%", " 100%"};
   std::vector<std::string> captions;
   for (const FileList* list : order) {
     for (const std::string& name : *list) captions.push_back("m31 " + name + percentages[captions.size()]);
   }
-  captions.push_back("m31 " + lists.ByIndex(season).back() + " 100%");
-  captions.push_back("m22 " + state.SeasonNames[static_cast<size_t>(season)]);  // the refresh's
+  captions.push_back("m31 " + seasonFiles.back() + " 100%");
+  captions.push_back(std::string("m22 ") + day.seasonName);  // the refresh's
   EXPECT_EQ(view.captions, captions);
 
   EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
@@ -268,14 +298,14 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   } values[] = {
       {registry::kProductKey, "InstalledTo", mirel},
       {registry::kProductKey, "Fs6InstalledTo", sim.Path()},
-      {registry::kProductKey, "Season", std::to_string(season)},
-      {registry::kProductKey, "Date", dateBefore},
+      {registry::kProductKey, "Season", std::to_string(day.season)},
+      {registry::kProductKey, "Date", DateText(day.date)},
       {registry::kProductKey, "Version", "V1.00"},
       {registry::kProductKey, "InstalledFrom", disc.Path() + "\\"},
       {registry::kProductKey, "Language", "2"},
       {registry::kUninstallKey, "DisplayName", "Scenery Mirel"},
       {registry::kUninstallKey, "UninstallString",
-       disc.Path() + "\\mrlaunch /UNINSTALL /INSTALLDIR" + disc.Path() + "\\"},
+       "\"" + disc.Path() + "\\mrlaunch\" /UNINSTALL /INSTALLDIR" + disc.Path() + "\\"},
   };
   for (const auto& v : values) {
     SCOPED_TRACE(v.name);
@@ -283,8 +313,7 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   }
 
   ASSERT_EQ(view.messages.size(), 2u);
-  EXPECT_EQ(view.messages[1].text,
-            "m17 " + mirel + "\rm18 : " + state.SeasonNames[static_cast<size_t>(season)]);
+  EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\rm18 : " + day.seasonName);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
   EXPECT_EQ(view.messages[1].title, "m14");
 
@@ -293,9 +322,12 @@ TEST_F(InstallCommand, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   EXPECT_EQ(CurrentDirectory(), disc.Path());
   // The refresh found the installation and built the season screen.
   EXPECT_EQ(view.background, "seas_off.bmp");
-  EXPECT_EQ(state.SelectedSeason, season);
+  EXPECT_EQ(state.SelectedSeason, day.season);
   EXPECT_EQ(state.Lang.CurrentLanguage, kLanguage);
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, InstallOn, ::testing::ValuesIn(kInstallDays),
+                         [](const ::testing::TestParamInfo<InstallDay>& info) { return info.param.name; });
 
 TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
   // An earlier install, into another folder, since switched off, with
@@ -313,7 +345,7 @@ TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
   RegWriteString(LocalMachine(), registry::kUninstallKey, "UninstallString", "old");
   view.messageAnswers = {Answer::Yes, Answer::Ok};
 
-  RunInstallCommand(state, view, RefreshOf(state, view));
+  RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
 
   LibraryEntry oldOff = oldRelease;
   oldOff.Active = 0;
@@ -322,8 +354,56 @@ TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
   EXPECT_EQ(ReadValue(registry::kProductKey, "Version"), "V1.00");
   EXPECT_EQ(ReadValue(registry::kProductKey, "Language"), "2");
   EXPECT_EQ(ReadValue(registry::kUninstallKey, "UninstallString"),
-            disc.Path() + "\\mrlaunch /UNINSTALL /INSTALLDIR" + disc.Path() + "\\");
+            "\"" + disc.Path() + "\\mrlaunch\" /UNINSTALL /INSTALLDIR" + disc.Path() + "\\");
   EXPECT_TRUE(state.IsInstalled);
+}
+
+TEST_F(InstallCommand, ARecordThatCannotBeWrittenIsAFailureNotASuccess) {
+  WriteLibrary({chicago});
+  // The product key exists and lets nobody open it, as a key locked down by
+  // an administrator does.
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "Locked", "yes"));
+  bool refreshed = false;
+  view.messageAnswers = {Answer::Yes};
+  testing::RaisedFailure failure;
+  {
+    testing::KeyLock lock(registry::kProductKey);
+    failure = testing::FailureOf([&] { RunInstallCommand(state, view, kSpringDay, [&] { refreshed = true; }); });
+  }
+  EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
+  EXPECT_NE(failure.detail.find(std::string(registry::kProductKey) + "\\InstalledTo"), std::string::npos)
+      << failure.detail;
+  // The question, and no report of success after it.
+  EXPECT_EQ(view.messages.size(), 1u);
+  EXPECT_FALSE(state.IsInstalled);
+  EXPECT_FALSE(refreshed);
+  EXPECT_EQ(ReadValue(registry::kProductKey, "InstalledTo"), "(none)");
+}
+
+// Answers the install question Yes, and meanwhile takes the simulator's
+// library away: it vanishes between the install's check and its write.
+class VanishingLibraryView : public ScriptedView {
+ public:
+  std::string library;
+  int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
+    if (messages.empty()) DeleteFileA(library.c_str());
+    return ScriptedView::ShowMessage(text, style, title);
+  }
+};
+
+TEST_F(InstallCommand, ALibraryThatVanishedIsNotWrittenFromMemory) {
+  WriteLibrary({chicago, lake});
+  VanishingLibraryView vanishing;
+  vanishing.library = sim / "scenery\\world.vis";
+  vanishing.messageAnswers = {Answer::Yes, Answer::Ok};
+  // What an earlier read left in memory must not reach the disk.
+  state.SceneryLibrary.Entries = {meigs};
+  state.SceneryLibrary.EntryCount = 1;
+
+  RunInstallCommand(state, vanishing, kSpringDay, [] {});
+
+  EXPECT_FALSE(FileExists(sim / "scenery\\world.vis"));
+  EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
 }
 
 TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
@@ -332,7 +412,7 @@ TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
   const std::string library = Library();
   view.messageAnswers = {Answer::Yes};
 
-  const testing::RaisedFailure failure = testing::FailureOf([&] { RunInstallCommand(state, view, RefreshOf(state, view)); });
+  const testing::RaisedFailure failure = testing::FailureOf([&] { RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view)); });
   EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
 
   // The lists before the failing one stay copied; nothing after it is done.

@@ -146,20 +146,5 @@ TEST_F(SeasonCommand, NumberThatNamesNoSeasonCopiesNothing) {
   EXPECT_EQ(ListDirectory(Texture("*.*"), ListKind::PlainFiles), (std::vector<std::string>{}));
 }
 
-TEST(SystemSeason, FollowsTodaysLocalDate) {
-  // Read the clock on both sides, so that a test run across midnight
-  // cannot see two different days.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    SYSTEMTIME before, after;
-    GetLocalTime(&before);
-    int16_t season = GetSystemSeason();
-    GetLocalTime(&after);
-    if (before.wDay != after.wDay) continue;
-    EXPECT_EQ(season, SeasonOfDayValue(DayValue(before.wDay, before.wMonth)));
-    return;
-  }
-  FAIL() << "the date kept changing";
-}
-
 }  // namespace
 }  // namespace mirel

@@ -8,11 +8,14 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "install/SourceLists.h"
 #include "InstalledLayout.h"
 #include "LibraryFixture.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/Handles.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
+#include "SavedCurrentDirectory.h"
 #include "SavedRegistryKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
@@ -129,6 +132,110 @@ TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
   EXPECT_EQ(ReadFileBytes(WorldVis()), library);
   EXPECT_TRUE(KeyExists(registry::kProductKey));
   EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+}
+
+TEST_F(Uninstall, ARecordedFolderTheInstallCannotHaveWrittenIsRefusedAndNothingIsRemoved) {
+  // The current directory is the drive's root, where the patterns of an
+  // empty folder would land; its plain file and folders stand in for what
+  // a user keeps there.
+  testing::SavedCurrentDirectory savedDirectory;
+  const std::string root = "C:\\";
+  const std::string sentinels[] = {root + "mirel-sentinel.txt", root + "SCENERY\\mirel-sentinel.bgl",
+                                   root + "TEXTURE\\mirel-sentinel.bmp", root + "Mirel\\mirel-sentinel.bgl"};
+  for (const std::string& sentinel : sentinels) {
+    CreateDirectoryA(sentinel.substr(0, sentinel.rfind('\\')).c_str(), nullptr);
+    testing::WriteFileAt(sentinel, "the user's");
+  }
+  SetCurrentDirectoryTo(root);
+  const Paths before = TreeBelow(folder.Path());
+  const std::string library = ReadFileBytes(WorldVis());
+
+  for (const std::string& recorded : {std::string(), std::string("C:\\"), std::string("C:"), folder / "FS6",
+                                      std::string("Mirel"), std::string("FS6\\Mirel"), folder / "FS6\\"}) {
+    SCOPED_TRACE("InstalledTo \"" + recorded + "\"");
+    state.InstallDir = recorded;
+    view = ScriptedView();
+    view.messageAnswers = {Answer::Ok};
+
+    EXPECT_FALSE(UninstallScenery(state, view));
+
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].text.find("\"" + recorded + "\""), std::string::npos) << view.messages[0].text;
+    EXPECT_EQ(view.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+    EXPECT_EQ(view.messages[0].title, "Remove Scenery Mirel");
+    EXPECT_FALSE(view.ended);
+    EXPECT_EQ(TreeBelow(folder.Path()), before);
+    EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+    EXPECT_TRUE(KeyExists(registry::kProductKey));
+    EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+    for (const std::string& sentinel : sentinels) EXPECT_TRUE(testing::FileExists(sentinel)) << sentinel;
+  }
+  for (const std::string& sentinel : sentinels) DeleteFileA(sentinel.c_str());
+  for (const char* dir : {"SCENERY", "TEXTURE", "Mirel"}) RemoveDirectoryA((root + dir).c_str());
+}
+
+TEST_F(Uninstall, ALibraryHeldBySimulatorLeavesTheAddOnListedAndASecondRunFinishes) {
+  const std::string library = ReadFileBytes(WorldVis());
+  {
+    // The simulator reads its library and shares it for reading only.
+    UniqueFile held(CreateFileA(WorldVis().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held.Valid());
+    // Yes, then the disk error dialog's OK for each try of the write.
+    view.messageAnswers = {Answer::Yes, Answer::Ok, Answer::Ok, Answer::Ok};
+    EXPECT_NE(testing::FailureCodeOf([&] { UninstallScenery(state, view); }), 0);
+    EXPECT_FALSE(view.ended);
+  }
+  // The add-on's files are gone, but it is still installed, listed and in
+  // the library, exactly as it was there.
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+  EXPECT_TRUE(KeyExists(registry::kProductKey));
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+  EXPECT_FALSE(testing::FileExists(state.InstallDir));
+
+  view = ScriptedView();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  UninstallToTheEnd();
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
+}
+
+TEST_F(Uninstall, ASecondRunAfterEverythingButTheProductKeyFinishes) {
+  UninstallToTheEnd();
+  const std::string library = ReadFileBytes(WorldVis());
+  // As if only the last step had failed: the product key is back.
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, state.InstallDir));
+  view = ScriptedView();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  UninstallToTheEnd();
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  // Nothing was left to take out of the library, so it was not rewritten.
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+}
+
+TEST_F(Uninstall, ListedNamesAreDeletedAsTheyStandAndNeverAsPatterns) {
+  // A disc file whose name the code page cannot spell lists as "?.flt".
+  TempFolder disc;
+  disc.MakeFolder("MOD");
+  const std::wstring unspellable = std::wstring(disc.Path().begin(), disc.Path().end()) + L"\\MOD\\\u0416.flt";
+  UniqueFile made(CreateFileW(unspellable.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
+  ASSERT_TRUE(made.Valid());
+  made.Reset();
+  FileLists lists;
+  BuildFileList(lists, disc / "MOD", 7);
+  ASSERT_EQ(lists.ModList, (FileList{"?.flt"}));
+  state.Files.ModList = lists.ModList;
+  state.Files.ModList.push_back("*.mod");
+  folder.WriteFile("FS6\\PILOTS\\a.flt", "the user's");
+  folder.WriteFile("FS6\\PILOTS\\b.flt", "the user's");
+
+  UninstallToTheEnd();
+
+  Paths left = TreeAfterUninstall();
+  left.insert(left.end(), {"FS6\\PILOTS\\a.flt", "FS6\\PILOTS\\b.flt", "FS6\\PILOTS\\mirel1.mod",
+                           "FS6\\PILOTS\\mirel2.mod"});
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
 }
 
 // The states in which an uninstall may find an installation, and what is

@@ -1,6 +1,7 @@
 // Patch failures that need a drive of their own: run by
-// mounted_patch_test.sh, which mounts a read-only drive and a full one and
-// names them in MIREL_READONLY_DIR and MIREL_FULL_DIR.
+// mounted_patch_test.sh, which mounts a read-only drive, a full one and a
+// disc scratched part-way and names them in MIREL_READONLY_DIR,
+// MIREL_FULL_DIR and MIREL_SCRATCHED_DIR.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,21 @@ TEST(MountedPatchFile, FullDriveStopsTheWriteAndLeavesNothingOpen) {
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   ExpectBothClosed(disc / "mun_ptc.bin", target);
   EXPECT_TRUE(MoveFileA(target.c_str(), (target + ".moved").c_str())) << GetLastError();
+}
+
+TEST(MountedPatchFile, APatchWhoseReadFailsPartWayLeavesTheTargetUntouched) {
+  const char* scratched = std::getenv("MIREL_SCRATCHED_DIR");
+  if (scratched == nullptr || *scratched == '\0') GTEST_SKIP() << "this machine cannot mount FUSE file systems";
+  const std::string patch = std::string(scratched) + "\\mun_ptc.bin";
+  TempFolder simulator;
+  const std::string target = PatternBytes(4000, 2);
+  simulator.WriteFile("munich.bgl", target);
+  const testing::RaisedFailure failure =
+      testing::FailureOf([&] { ApplyPatchFile(patch, simulator / "munich.bgl", 0); });
+  EXPECT_NE(failure.code, 0) << "the scratch was read";
+  EXPECT_TRUE(ReadFileBytes(simulator / "munich.bgl") == target) << "the target was changed";
+  EXPECT_TRUE(OpenedByNobody(simulator / "munich.bgl"));
+  EXPECT_TRUE(OpenedByNobody(patch));
 }
 
 }  // namespace

@@ -171,35 +171,5 @@ TEST_F(PatchFile, PatchOneByteBelowThirtyTwoMebibytesIsCopiedWhole) {
   EXPECT_EQ(result.find_first_not_of('\0'), result.size() - tail.size());
 }
 
-TEST_F(PatchFile, CopyBytesRefusesCountsOutsideItsRange) {
-  disc.WriteFile("mun_ptc.bin", "abc");
-  disc.WriteFile("scenery\\munich.bgl", "xyz");
-  BinaryFile source(PatchPath(), FileAccess::Read);
-  BinaryFile target(TargetPath(), FileAccess::ReadWrite);
-  for (int32_t count : {-1, 33554432}) {
-    SCOPED_TRACE(count);
-    const testing::RaisedFailure failure = testing::FailureOf([&] { CopyBytes(source, target, count); });
-    EXPECT_EQ(failure.code, ErrorCode::Overflow);
-  }
-  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyBytes(source, target, 4); });
-  EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
-}
-
-TEST_F(PatchFile, CopyBytesCarriesOnFromTheCurrentPositions) {
-  disc.WriteFile("mun_ptc.bin", "0123456789");
-  disc.WriteFile("scenery\\munich.bgl", "abcdefghij");
-  {
-    BinaryFile source(PatchPath(), FileAccess::Read);
-    BinaryFile target(TargetPath(), FileAccess::ReadWrite);
-    source.Seek(2);
-    target.Seek(5);
-    CopyBytes(source, target, 3);
-    CopyBytes(source, target, 1);
-    source.Close();
-    target.Close();
-  }
-  EXPECT_EQ(ReadFileBytes(TargetPath()), "abcde2345j");
-}
-
 }  // namespace
 }  // namespace mirel

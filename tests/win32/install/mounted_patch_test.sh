@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Runs the patch tests that need a read-only drive and a full drive. Wine
-# lets root open a file with the read-only attribute for writing, so the
-# read-only target lies on a tmpfs mounted read-only; the full drive is a
-# small tmpfs filled to the last page. Both are reached through Z:, Wine's
-# drive for the Unix root. Everything is unmounted and removed on every path.
-# Usage: mounted_patch_test.sh TEST_EXE WINE_PREFIX WINE_RUN
+# Runs the patch tests that need a drive of their own: a read-only drive, a
+# full drive and a disc scratched part-way. Wine lets root open a file with
+# the read-only attribute for writing, so the read-only target lies on a
+# tmpfs mounted read-only; the full drive is a small tmpfs filled to the
+# last page; the scratched disc is a FUSE file system (scratched-disc.c)
+# whose patch file reads its first block and fails after it. All are
+# reached through Z:, Wine's drive for the Unix root. Everything is
+# unmounted and removed on every path.
+# Usage: mounted_patch_test.sh TEST_EXE WINE_PREFIX WINE_RUN SCRATCHED_DISC_SOURCE
 # Exits 77 (skipped) where mounting is not allowed.
 set -euo pipefail
-exe=$1 prefix=$2 runner=$3
+exe=$1 prefix=$2 runner=$3 scratched_source=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirel-patch-mounts.XXXXXX")
 cleanup() {
+  if mountpoint -q "$work/scratched"; then fusermount3 -u "$work/scratched" 2>/dev/null || umount -l "$work/scratched"; fi
   for dir in "$work/readonly" "$work/full"; do
     if mountpoint -q "$dir"; then umount "$dir" 2>/dev/null || umount -l "$dir"; fi
   done
@@ -18,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-mkdir "$work/readonly" "$work/full"
+mkdir "$work/readonly" "$work/full" "$work/scratched"
 
 if ! mount -t tmpfs -o size=256k tmpfs "$work/readonly" 2>/dev/null; then
   echo "cannot mount a tmpfs here (not root?): skipped" >&2
@@ -33,7 +37,16 @@ head -c 8192 /dev/zero | tr '\0' 'F' >"$work/full/munich.bgl"
 dd if=/dev/zero of="$work/full/filler" bs=4096 2>/dev/null || true
 
 winepath() { printf 'Z:%s' "${1//\//\\}"; }
-export MIREL_READONLY_DIR MIREL_FULL_DIR
+
+# The scratched disc, where this machine can mount FUSE file systems.
+export MIREL_READONLY_DIR MIREL_FULL_DIR MIREL_SCRATCHED_DIR=
+if [ -e /dev/fuse ] && pkg-config --exists fuse3 2>/dev/null; then
+  gcc -O2 $(pkg-config --cflags fuse3) "$scratched_source" -o "$work/scratched-disc" $(pkg-config --libs fuse3)
+  "$work/scratched-disc" -s -f "$work/scratched" 2>"$work/scratched.log" &
+  for _ in $(seq 1 300); do mountpoint -q "$work/scratched" && break; sleep 0.1; done
+  mountpoint -q "$work/scratched" || { cat "$work/scratched.log" >&2; echo "the scratched disc did not mount" >&2; exit 1; }
+  MIREL_SCRATCHED_DIR=$(winepath "$work/scratched")
+fi
 MIREL_READONLY_DIR=$(winepath "$work/readonly")
 MIREL_FULL_DIR=$(winepath "$work/full")
 "$runner" "$prefix" "$exe"

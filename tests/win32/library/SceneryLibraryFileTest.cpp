@@ -11,6 +11,7 @@
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
 #include "LibraryFixture.h"
+#include "platform/AtomicFile.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
 #include "ScriptedView.h"
@@ -173,6 +174,49 @@ TEST_F(SceneryLibraryFile, AReadPassedOverLeavesTheImageAsItWas) {
   LibraryImage library = Sentinel();
   ReadSceneryLibrary(library, WorldVis(), view);
   EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+}
+
+TEST_F(SceneryLibraryFile, AnEntryIsNotPutInWhenTheReadIsPassedOver) {
+  folder.WriteFile("world.vis", "short");
+  view.messageAnswers = {Answer::Ignore, Answer::Ignore};
+  LibraryImage library = Sentinel();
+  EXPECT_FALSE(AddLibraryEntry(library, WorldVis(), kAddOnEntry, view));
+  EXPECT_FALSE(RemoveLibraryEntry(library, WorldVis(), kAddOnEntry, view));
+  EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
+}
+
+// A folder of the length given below the test's own, made one level at a
+// time so that no single name is too long for the file system.
+std::string FolderOfLength(const TempFolder& base, size_t length) {
+  std::string path = base.Path();
+  while (path.size() < length) {
+    size_t room = length - path.size() - 1;
+    path += "\\" + std::string(room > 60 ? 60 : room, 'd');
+    if (!CreateDirectoryA(path.c_str(), nullptr)) throw std::runtime_error("cannot make " + path);
+  }
+  return path;
+}
+
+TEST_F(SceneryLibraryFile, AFolderTooLongForTheTemporaryFileIsRefusedAndNothingIsLeft) {
+  const std::string longest = FolderOfLength(folder, kTemporaryFolderLimit);
+  const std::string tooLong = longest + "e";
+  ASSERT_TRUE(CreateDirectoryA(tooLong.c_str(), nullptr));
+  const std::string old = LaidOut(ImageWithTitles({"A"}));
+  for (const std::string& place : {longest, tooLong}) testing::WriteFileAt(place + "\\world.vis", old);
+
+  LibraryImage library = SampleImage();
+  WriteSceneryLibrary(library, longest + "\\world.vis", view);
+  EXPECT_EQ(ReadFileBytes(longest + "\\world.vis"), BuildLibraryFile());
+
+  const testing::RaisedFailure failure =
+      testing::FailureOf([&] { WriteSceneryLibrary(library, tooLong + "\\world.vis", view); });
+  EXPECT_EQ(failure.code, ErrorCode::BadFileName);
+  EXPECT_NE(failure.detail.find(std::to_string(kTemporaryFolderLimit + 1) + " characters"), std::string::npos)
+      << failure.detail;
+  EXPECT_TRUE(view.messages.empty()) << "trying again cannot help, so nothing is asked";
+  EXPECT_EQ(ReadFileBytes(tooLong + "\\world.vis"), old);
+  EXPECT_EQ(ListDirectory(tooLong + "\\", ListKind::PlainFiles), (std::vector<std::string>{"world.vis"}));
+  EXPECT_EQ(ListDirectory(longest + "\\*.tmp", ListKind::PlainFiles), (std::vector<std::string>{}));
 }
 
 TEST_F(SceneryLibraryFile, AnImageTooLongForTheFileIsRefusedBeforeTheDiskIsTouched) {
