@@ -11,8 +11,8 @@
 namespace sample {
 namespace {
 
-// The library is at most 65,535 bytes, so one read takes it whole; a larger
-// file is no library, and the reader is left to say so.
+// The whole file, whatever its length: a file too long for a library is
+// for the launcher's reader to refuse, with its own words.
 bool ReadBytes(const std::string& path, std::string& bytes, DWORD& error) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);

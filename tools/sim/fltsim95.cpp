@@ -195,13 +195,14 @@ LRESULT DrawListItem(const View& view, NMLVCUSTOMDRAW* draw) {
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  // A few messages (WM_GETMINMAXINFO) come before WM_NCCREATE.
   View* view = reinterpret_cast<View*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!view) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
-    case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      return DefWindowProcA(window, message, wParam, lParam);
-    }
     case WM_CREATE: {
       Build(window, *view);
       return 0;
@@ -218,6 +219,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case DM_GETDEFID: {
+      // IsDialogMessage asks which button Return presses.
       return MAKELRESULT(IDOK, DC_HASDEFID);
     }
     case WM_COMMAND: {
