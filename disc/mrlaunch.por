@@ -1,15 +1,17 @@
-; Scenery Mirel - textos em português
+; Scenery Mirel - textos em português (de Portugal)
 ; Each message line: its number, a blank, the text. A text must not begin
 ; with a digit, a sign, a point or an E followed by a digit.
 ; Message 16 follows the number 65 directly, so it begins with a
 ; no-break space (code A0), which the reader does not trim.
+; Message 5 is shown alone and also followed by a blank and the
+; simulator's folder, so it must read well both ways.
 
 LanguageName = Português
 
 1 Scenery Mirel - Créditos
 4 Pasta do Flight Simulator
-5 O Flight Simulator 6.0 não foi encontrado. Pasta:
-6 Scenery Mirel para Flight Simulator 6.0
+5 O Flight Simulator 6.0 não foi encontrado. O Scenery Mirel precisa da biblioteca de cenários world.vis na subpasta scenery da pasta do simulador
+6 Scenery Mirel para o Flight Simulator 6.0
 7 Primavera
 8 Verão
 9 Outono
@@ -17,12 +19,12 @@ LanguageName = Português
 12 Espaço livre em disco insuficiente para instalar em
 13 São necessários pelo menos 65 MB de espaço livre. Clique no sinal de aviso para escolher outra pasta.
 14 Instalar o Scenery Mirel
-15 na seguinte pasta
+15 na pasta seguinte
 16  MB de espaço livre em disco necessários
 17 O Scenery Mirel foi instalado em
-18 Estação instalada
-19 O Flight Simulator 6.0 não foi encontrado. Não é possível instalar o Scenery Mirel e o programa será encerrado.
-20 Escolha a pasta para o Scenery Mirel
+18 Estação das texturas
+19 O Flight Simulator 6.0 não foi encontrado. Não é possível instalar o Scenery Mirel e o programa vai terminar.
+20 Criar a pasta Mirel em:
 21 Espaço em disco insuficiente - clique aqui para escolher outra pasta
 22 Scenery Mirel - Estação:
 24 Mudança de estação
@@ -32,5 +34,5 @@ LanguageName = Português
 28 Iniciar o Flight Simulator 6.0
 29 Créditos do Scenery Mirel
 30 Instalar o Scenery Mirel
-31 Copiando
+31 A copiar o ficheiro
 32 O Scenery Mirel foi desinstalado.

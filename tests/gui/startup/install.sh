@@ -2,7 +2,8 @@
 # A whole installation in the real program, as a user makes it: the
 # install image, Yes to the question, the report; the season screen follows
 # with the recorded season; another season is switched in; the simulator is
-# started; the trash image uninstalls. Files, registry and library are
+# started and lists the add-on's area; the trash image uninstalls, and the
+# simulator started again lists it no more. Files, registry and library are
 # checked where they landed.
 source "$(dirname "$0")/../lib.sh"
 gui_start 96
@@ -44,11 +45,16 @@ at 80 150
 wait_caption "$main" "$(message 28)"
 click_in "$main" $((4 + 80)) $((3 + 150))
 answer_box "Scenery Mirel FS Launcher" "$main"
-sample=$(wait_window "Flight Simulator (sample)")
-pass "the launch image starts the simulator"
+wait_window "Flight Simulator (sample)" >/dev/null
+# The sample simulator writes its list before its window shows: one
+# "position state title" line per area here, the add-on's marked with a star.
+listed_areas() { tr -d '\r' <"$sim/areas.txt" | awk -F'\t' '{print $1, $2, $3 ($5 == "add-on" ? " *" : "")}'; }
+installed_areas=$'1 on Scenery Mirel V1.00 *\n2 on Europe\n3 on Alps\n4 off Old Mirel city'
+[ "$(listed_areas)" = "$installed_areas" ] || fail "the simulator lists: $(listed_areas)"
+pass "the launch image starts the simulator, which lists the add-on's area on top and switched on"
 screenshot "$BUILD_DIR/gui-install.png"
 answer_box "Flight Simulator (sample)"
-wait_until "the simulator's box to close" sh -c "! xdotool search --onlyvisible --name '^Flight Simulator \(sample\)\$'"
+wait_until "the simulator's window to close" sh -c "! xdotool search --onlyvisible --name '^Flight Simulator \(sample\)\$'"
 
 # The trash image: Yes to the question, OK to the report, and the end.
 at 20 400
@@ -61,3 +67,12 @@ answer_box "$(message 27)" "$main"
 wait_until "the program to end" program_ended
 check_uninstalled
 pass "the trash image uninstalls the add-on and ends the program"
+
+# The simulator started by itself now lists the other areas as they were.
+run_program "$sim" fltsim95.exe
+sample=$(wait_window "Flight Simulator (sample)")
+[ "$(listed_areas)" = $'1 on Europe\n2 on Alps\n3 off Old Mirel city' ] || fail "the simulator lists: $(listed_areas)"
+xdotool windowactivate --sync "$sample" >/dev/null 2>&1 || true
+xdotool key Escape
+wait_until "the simulator to close on Escape" program_ended
+pass "after the uninstall the simulator lists no area of the add-on"

@@ -62,6 +62,19 @@ TEST_P(DiscLanguageFile, EveryNumberReadsAsWritten) {
   }
 }
 
+// The install question puts the number 65 straight before message 16, and
+// the reader trims plain blanks from both ends of a text: only a no-break
+// space at its start keeps the number and the unit apart.
+TEST_P(DiscLanguageFile, SizeUnitKeepsItsSpaceAfterTheNumber) {
+  Languages languages;
+  ASSERT_NO_THROW(ReadLanguageText(content, GetParam(), languages));
+  const std::string unit = languages.Messages.Text(16, GetParam());
+  ASSERT_GE(unit.size(), 2u);
+  EXPECT_EQ(unit[0], '\xA0') << "65" << unit;
+  EXPECT_NE(unit[1], ' ') << "65" << unit;
+  EXPECT_NE(unit[1], '\xA0') << "65" << unit;
+}
+
 TEST_P(DiscLanguageFile, IsWindows1252WithCrLfLineEnds) {
   for (size_t i = 0; i < content.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(content[i]);
