@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "common/SharedState.h"
+#include "commands/SharedState.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 
