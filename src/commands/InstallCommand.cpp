@@ -1,6 +1,7 @@
 #include "commands/InstallCommand.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "commands/CopyFileList.h"
 #include "commands/LibraryRegistration.h"
@@ -12,6 +13,7 @@
 #include "install/PatchFile.h"
 #include "platform/Clock.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/FileSystem.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "seasons/Seasons.h"
@@ -41,6 +43,44 @@ constexpr const char* kStatedMegabytes = "65";
 
 constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
 
+// One list of the install's copy: its files, the folder they come from and
+// the one they go to (both with a trailing backslash).
+struct CopyRow {
+  const FileList& list;
+  std::string source;
+  std::string target;
+};
+
+// The seven lists every install copies, in their order; the season's
+// textures follow them into d's TEXTURE folder.
+std::vector<CopyRow> InstallLists(const SharedState& state, const std::string& d) {
+  const FileLists& lists = state.Files;
+  const std::string& source = state.SourceDir;
+  const std::string sim = state.SimDir + "\\";
+  return {
+      {lists.SceneryList, source + "SCENERY\\", d + "\\SCENERY\\"},
+      {lists.TextureList, source + "TEXTURE\\", d + "\\TEXTURE\\"},
+      {lists.ModList, source + "MOD\\", sim + simulator::kPilots + "\\"},
+      {lists.VidList, source + "VID\\", sim + simulator::kVideos + "\\"},
+      {lists.AdvList, source + "ADV\\", sim + simulator::kAdventures + "\\"},
+      {lists.WavList, source + "WAV_WPP\\", sim + simulator::kAdventureSounds + "\\"},
+      {lists.BglList, source + "SC_BGL\\", d + "\\"},
+  };
+}
+
+// What the installed files take, in KiB as the list of installed programs
+// shows it: every file of the install's lists and of the season, where it
+// was copied to.
+uint32_t InstalledKibibytes(const SharedState& state, int16_t season) {
+  std::vector<CopyRow> rows = InstallLists(state, state.InstallDir);
+  rows.push_back({state.Files.ByIndex(season), std::string(), state.InstallDir + "\\TEXTURE\\"});
+  uint64_t bytes = 0;
+  for (const CopyRow& row : rows) {
+    for (const std::string& name : row.list) bytes += FileSizeOf(row.target + name);
+  }
+  return static_cast<uint32_t>((bytes + 1023) / 1024);
+}
+
 // The uninstall entry starts the program from the disc. Its path is
 // quoted: unquoted, a disc folder with blanks ("C:\Mirel CD\") would make
 // the system try "C:\Mirel.exe" first, with the uninstaller's rights.
@@ -66,11 +106,32 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
       {registry::kProductKey, registry::kLanguage, std::to_string(state.Lang.CurrentLanguage)},
       {registry::kUninstallKey, registry::kDisplayName, registry::kDisplayNameText},
       {registry::kUninstallKey, registry::kUninstallString, UninstallCommandLine(state.SourceDir)},
+      // What the list of installed programs shows of a finished product.
+      {registry::kUninstallKey, registry::kDisplayVersion, registry::kDisplayVersionText},
+      {registry::kUninstallKey, registry::kPublisher, registry::kPublisherText},
+      {registry::kUninstallKey, registry::kInstallLocation, state.InstallDir},
+  };
+  const struct {
+    const char* name;
+    uint32_t number;
+  } numbers[] = {
+      {registry::kEstimatedSize, InstalledKibibytes(state, season)},
+      // There is nothing to modify or repair: a reinstall from the disc
+      // does both.
+      {registry::kNoModify, 1},
+      {registry::kNoRepair, 1},
   };
   std::string refused;
+  auto refuse = [&refused](const char* key, const char* name) {
+    refused += std::string(refused.empty() ? "" : ", ") + "HKEY_LOCAL_MACHINE\\" + key + "\\" + name;
+  };
   for (const auto& value : values) {
-    if (RegWriteString(LocalMachine(), value.key, value.name, value.text)) continue;
-    refused += std::string(refused.empty() ? "" : ", ") + "HKEY_LOCAL_MACHINE\\" + value.key + "\\" + value.name;
+    if (!RegWriteString(LocalMachine(), value.key, value.name, value.text)) refuse(value.key, value.name);
+  }
+  for (const auto& number : numbers) {
+    if (!RegWriteNumber(LocalMachine(), registry::kUninstallKey, number.name, number.number)) {
+      refuse(registry::kUninstallKey, number.name);
+    }
   }
   if (!refused.empty()) {
     throw Failure(ErrorCode::PermissionDenied, "recording the installation in the registry: " + refused);
@@ -103,17 +164,7 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d, int1
   state.Files.FilesCopied = 0;
   view.SetPointer(PointerShape::Hourglass);
 
-  const FileLists& lists = state.Files;
-  const std::string& source = state.SourceDir;
-  const std::string& sim = state.SimDir;
-  CopyFileList(state, view, lists.SceneryList, source + "SCENERY\\", d + "\\SCENERY\\");
-  CopyFileList(state, view, lists.TextureList, source + "TEXTURE\\", d + "\\TEXTURE\\");
-  CopyFileList(state, view, lists.ModList, source + "MOD\\", sim + "\\" + simulator::kPilots + "\\");
-  CopyFileList(state, view, lists.VidList, source + "VID\\", sim + "\\" + simulator::kVideos + "\\");
-  CopyFileList(state, view, lists.AdvList, source + "ADV\\", sim + "\\" + simulator::kAdventures + "\\");
-  CopyFileList(state, view, lists.WavList, source + "WAV_WPP\\",
-               sim + "\\" + simulator::kAdventureSounds + "\\");
-  CopyFileList(state, view, lists.BglList, source + "SC_BGL\\", d + "\\");
+  for (const CopyRow& row : InstallLists(state, d)) CopyFileList(state, view, row.list, row.source, row.target);
   InstallSeasonFiles(state, view, d, season);
   view.SetPointer(PointerShape::Default);
 

@@ -21,4 +21,6 @@ FileList& FileLists::ByIndex(int index) {
   }
 }
 
+const FileList& FileLists::ByIndex(int index) const { return const_cast<FileLists*>(this)->ByIndex(index); }
+
 }  // namespace mirel

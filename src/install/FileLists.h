@@ -18,6 +18,7 @@ struct FileLists {
   // 7 mod, 8 vid, 9 adv, 10 wav, 11 bgl). Throws Failure(SubscriptOutOfRange)
   // for any other index.
   FileList& ByIndex(int index);
+  const FileList& ByIndex(int index) const;
 };
 
 }  // namespace mirel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace mirel {
@@ -14,5 +15,8 @@ void RemoveDirectoryAt(const std::string& path);
 // exactly this path. "*" and "?" are no wildcards here: a name that holds
 // them can be no file's, and gives false.
 bool IsPlainFile(const std::string& path);
+
+// The size of a file in bytes; 0 for a path that names no file.
+uint64_t FileSizeOf(const std::string& path);
 
 }  // namespace mirel

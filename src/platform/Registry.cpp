@@ -28,6 +28,16 @@ bool RegWriteString(RegistryRoot root, const std::string& keyPath, const std::st
   return result == ERROR_SUCCESS;
 }
 
+bool RegWriteNumber(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
+                    uint32_t number) {
+  HKEY raw = nullptr;
+  if (RegCreateKeyA(AsKey(root), keyPath.c_str(), &raw) != ERROR_SUCCESS) return false;
+  UniqueKey key(raw);
+  DWORD data = number;
+  return RegSetValueExA(key.Get(), valueName.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                        sizeof data) == ERROR_SUCCESS;
+}
+
 bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
                    std::string& text) {
   HKEY raw = nullptr;

@@ -13,6 +13,10 @@ RegistryRoot LocalMachine();
 
 bool RegWriteString(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
                     const std::string& text);
+// A number value (REG_DWORD), for the few values the system itself reads
+// as numbers; true when it was set.
+bool RegWriteNumber(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
+                    uint32_t number);
 bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
                    std::string& text);
 bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath);

@@ -22,6 +22,15 @@ constexpr const char* kUninstallKey =
 constexpr const char* kDisplayName = "DisplayName";
 constexpr const char* kUninstallString = "UninstallString";
 constexpr const char* kDisplayNameText = "Scenery Mirel";
+constexpr const char* kDisplayVersion = "DisplayVersion";
+constexpr const char* kDisplayVersionText = "1.00";
+constexpr const char* kPublisher = "Publisher";
+constexpr const char* kPublisherText = "Brem";  // the key the product is filed under
+constexpr const char* kInstallLocation = "InstallLocation";
+// Numbers (REG_DWORD), as the list of installed programs reads them.
+constexpr const char* kEstimatedSize = "EstimatedSize";  // KiB
+constexpr const char* kNoModify = "NoModify";
+constexpr const char* kNoRepair = "NoRepair";
 
 // Written by the simulator's own setup; the program only reads it.
 constexpr const char* kSimulatorKey = "SOFTWARE\\Microsoft\\Games\\Flight Simulator\\6.0";
