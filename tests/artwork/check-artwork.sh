@@ -25,8 +25,6 @@ layout=(
   "imgSeasonCessnaOn seas_off 7 109 169 86" "imgTrashcanOn seas_off 319 379 42 55"
   "imgSeasonAboutOn seas_off 129 0 103 51"
 )
-full=(inst_off seas_off credits)
-
 u16() { od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '; }
 u32() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
 # bmp3_8bit FILE: the header of an uncompressed 8-bit Windows 3 bitmap whose
@@ -81,7 +79,9 @@ for row in "${layout[@]}"; do
   convert "$art/$background.bmp" -crop "$area" +repage "$work/under.png"
   lit=$(differing "$work/under.png" "$art/$name.bmp")
   [ "$lit" -ge $((width * height / 20)) ] || fail "$name: only $lit of its pixels differ from the background under it"
-  [ "$failures" = "$before" ] && pass "$name is its area of its scene, which is $background.bmp elsewhere; $lit pixels lit"
+  if [ "$failures" = "$before" ]; then
+    pass "$name is its area of its scene, which is $background.bmp elsewhere; $lit pixels lit"
+  fi
 done
 
 # lblSeason, at 216,145 and 113 x 24, is white text with no background of
@@ -101,10 +101,11 @@ for background in inst_off seas_off; do
 done
 
 sizes=$(identify -format '%wx%h\n' "$art/mrlaunch.ico" 2>/dev/null | sort -u | tr '\n' ' ')
+before=$failures
 for s in 16x16 32x32 48x48; do
   case " $sizes" in *" $s "*) ;; *) fail "mrlaunch.ico has no $s image (it has: $sizes)" ;; esac
 done
-pass "mrlaunch.ico holds $sizes"
+if [ "$failures" = "$before" ]; then pass "mrlaunch.ico holds $sizes"; fi
 
 # The build draws the artwork afresh on every machine, so the same sources
 # must give the same bytes.
@@ -112,10 +113,11 @@ bash "$src/tools/artwork/make-artwork.sh" "$work/again"
 (cd "$art" && find . -type f | sort) >"$work/files-built"
 (cd "$work/again" && find . -type f | sort) >"$work/files-again"
 cmp -s "$work/files-built" "$work/files-again" || fail "a second drawing made other files: $(diff "$work/files-built" "$work/files-again" | tr '\n' ' ')"
+before=$failures
 while read -r f; do
   cmp -s "$art/$f" "$work/again/$f" || fail "a second drawing gave another ${f#./}"
 done <"$work/files-built"
-pass "a second drawing gives the same $(wc -l <"$work/files-built") files"
+if [ "$failures" = "$before" ]; then pass "a second drawing gives the same $(wc -l <"$work/files-built") files"; fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -16,8 +16,8 @@ trap 'rm -rf "$tmp"' EXIT
 # A missing face would not fail the rendering: fontconfig quietly puts
 # another in its place, and the pictures would change from one machine to
 # the next. tools/setup.sh installs these.
-for face in "Nimbus Sans:style=Bold" "Nimbus Sans:style=Bold Italic" "Nimbus Sans Narrow:style=Bold" \
-            "URW Gothic:style=Demi" "C059:style=Italic"; do
+for face in "Nimbus Sans:style=Regular" "Nimbus Sans:style=Bold" "Nimbus Sans:style=Bold Italic" \
+            "Nimbus Sans Narrow:style=Bold" "URW Gothic:style=Demi" "C059:style=Italic"; do
   if [ -z "$(fc-list "$face")" ]; then
     echo "make-artwork: the font \"$face\" is not installed (see tools/setup.sh)" >&2
     exit 1
@@ -50,18 +50,27 @@ areas=(
   "imgSeasonAboutOn seas 129 0 103 51 about-lit"
 )
 
-# Jobs run side by side, each rsvg-convert and convert being single-threaded;
-# a plain "wait" would forget a job's failure, so each is waited for by id.
+# Up to four jobs run side by side, each rsvg-convert and convert being
+# single-threaded, and the machine being shared with the rest of the build.
+# A plain "wait" would forget a job's failure, so each is waited for by id.
 jobs=()
+spawn() {
+  "$@" &
+  jobs+=($!)
+  if [ ${#jobs[@]} -ge 4 ]; then
+    wait "${jobs[0]}"
+    jobs=("${jobs[@]:1}")
+  fi
+}
 await() { local job; for job in "${jobs[@]}"; do wait "$job"; done; jobs=(); }
 
-render install.svg inst_off & jobs+=($!)
-render season.svg seas_off & jobs+=($!)
-render credits.svg credits & jobs+=($!)
+spawn render install.svg inst_off
+spawn render season.svg seas_off
+spawn render credits.svg credits
 for row in "${areas[@]}"; do
   read -r name screen _ _ _ _ group <<<"$row"
   if [ "$screen" = inst ]; then svg=install.svg; else svg=season.svg; fi
-  render "$svg" "$name" "$group" & jobs+=($!)
+  spawn render "$svg" "$name" "$group"
 done
 await
 
@@ -76,14 +85,14 @@ for screen in inst seas; do
   pngs=("$tmp/${screen}_off.png")
   for row in "${areas[@]}"; do
     read -r name s _ <<<"$row"
-    [ "$s" = "$screen" ] && pngs+=("$tmp/$name.png")
+    if [ "$s" = "$screen" ]; then pngs+=("$tmp/$name.png"); fi
   done
   convert "${pngs[@]}" -alpha off +append +dither -colors 256 -unique-colors "$tmp/$screen-palette.png"
-  to_bmp8 "$tmp/${screen}_off.png" "$tmp/$screen-palette.png" "$out/${screen}_off.bmp" & jobs+=($!)
+  spawn to_bmp8 "$tmp/${screen}_off.png" "$tmp/$screen-palette.png" "$out/${screen}_off.bmp"
 done
 for row in "${areas[@]}"; do
   read -r name screen _ <<<"$row"
-  to_bmp8 "$tmp/$name.png" "$tmp/$screen-palette.png" "$out/scenes/$name.bmp" & jobs+=($!)
+  spawn to_bmp8 "$tmp/$name.png" "$tmp/$screen-palette.png" "$out/scenes/$name.bmp"
 done
 await
 
