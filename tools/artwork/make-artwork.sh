@@ -1,88 +1,114 @@
 #!/usr/bin/env bash
-# Draws the program's bitmaps and icon and the disc's two backgrounds with
-# ImageMagick. Each hot image is cut from a highlighted rendering of the
-# same background, so that it lies exactly over its area.
+# Draws the program's bitmaps and icon and the disc's two backgrounds from
+# the SVG pictures beside this script: rsvg-convert renders them, ImageMagick
+# reduces them to 256 colours. Each hot image is cut from a rendering of its
+# whole screen with only that area highlighted; those renderings stay in
+# OUTDIR/scenes, one per image and named after it, so that a check can see
+# that the image is its area of the same scene.
 # Usage: make-artwork.sh OUTDIR
 set -euo pipefail
 out=$1
-mkdir -p "$out"
+art=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out/scenes"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-font=DejaVu-Sans-Bold
-W=361; H=446
+# A missing face would not fail the rendering: fontconfig quietly puts
+# another in its place, and the pictures would change from one machine to
+# the next. tools/setup.sh installs these.
+for face in "Nimbus Sans:style=Regular" "Nimbus Sans:style=Bold" "Nimbus Sans:style=Bold Italic" \
+            "Nimbus Sans Narrow:style=Bold" "URW Gothic:style=Demi" "C059:style=Italic"; do
+  if [ -z "$(fc-list "$face")" ]; then
+    echo "make-artwork: the font \"$face\" is not installed (see tools/setup.sh)" >&2
+    exit 1
+  fi
+done
 
-# 8 bits per pixel with a 256-colour palette, as the images have always been.
-to_bmp8() { convert "$1" -type Palette -colors 256 -compress None "BMP3:$2"; }
-
-# panel X Y WIDTH HEIGHT LABEL: appends a rounded panel with its label to
-# the drawing in "args", in the colours in fill, stroke and text.
-panel() {
-  local x=$1 y=$2 w=$3 h=$4 label=$5
-  args+=(-fill "$fill" -stroke "$stroke" -strokewidth 2
-         -draw "roundrectangle $((x + 2)),$((y + 2)) $((x + w - 3)),$((y + h - 3)) 8,8"
-         -stroke none -fill "$text" -pointsize 13 -annotate "+$((x + 6))+$((y + h / 2 + 5))" "$label")
+# render SVG NAME [GROUP...]: the picture with the hidden groups GROUP...
+# switched on, as $tmp/NAME.png. The sources hide them with display="none",
+# which a style sheet overrides.
+render() {
+  local svg=$1 name=$2 group
+  shift 2
+  : >"$tmp/$name.css"
+  for group in "$@"; do printf '#%s { display: inline }\n' "$group" >>"$tmp/$name.css"; done
+  rsvg-convert --stylesheet "$tmp/$name.css" --background-color '#000000' -o "$tmp/$name.png" "$art/$svg"
 }
 
-sky() {
-  args=(-size ${W}x${H} "gradient:$1-$2" -font $font -fill white -pointsize 26
-        -annotate +60+300 'Scenery Mirel' -pointsize 12
-        -annotate +62+322 'the city of Mirel and its airports'
-        -fill '#d8e4f0' -draw 'polygon 40,420 120,360 200,400 280,350 340,420')
+# The hot areas, as the main window lays them out: name, screen, left, top,
+# width, height, and the group that lights the area in the screen's picture.
+areas=(
+  "ImgInstCessnaOn inst 52 160 256 76 install-lit"
+  "imgInstAboutOn inst 130 0 99 46 about-lit"
+  "imgNoSpace inst 134 58 96 104 nospace"
+  "imgWinterOn seas 216 51 48 90 winter-lit"
+  "imgSpringOn seas 247 51 48 90 spring-lit"
+  "imgSummerOn seas 277 51 48 90 summer-lit"
+  "imgFallOn seas 310 51 48 90 fall-lit"
+  "imgSeasonCessnaOn seas 7 109 169 86 launch-lit"
+  "imgTrashcanOn seas 319 379 42 55 trash-lit"
+  "imgSeasonAboutOn seas 129 0 103 51 about-lit"
+)
+
+# Up to four jobs run side by side, each rsvg-convert and convert being
+# single-threaded, and the machine being shared with the rest of the build.
+# A plain "wait" would forget a job's failure, so each is waited for by id.
+jobs=()
+spawn() {
+  "$@" &
+  jobs+=($!)
+  if [ ${#jobs[@]} -ge 4 ]; then
+    wait "${jobs[0]}"
+    jobs=("${jobs[@]:1}")
+  fi
 }
+await() { local job; for job in "${jobs[@]}"; do wait "$job"; done; jobs=(); }
 
-draw_install() {  # OUT FILL STROKE TEXT
-  fill=$2 stroke=$3 text=$4
-  sky '#1e3c78' '#6c9ad0'
-  panel 52 160 256 76 'INSTALL  Scenery Mirel'
-  panel 130 0 99 46 'Credits'
-  convert "${args[@]}" "$1"
+spawn render install.svg inst_off
+spawn render season.svg seas_off
+spawn render credits.svg credits
+for row in "${areas[@]}"; do
+  read -r name screen _ _ _ _ group <<<"$row"
+  if [ "$screen" = inst ]; then svg=install.svg; else svg=season.svg; fi
+  spawn render "$svg" "$name" "$group"
+done
+await
+
+# One palette for all renderings of a screen, and no dithering: a pixel of
+# the scene then gets the same colour in the background and in every hot
+# image, and a hot image lies over its area without a seam. Error-diffusion
+# dithering would carry differences from the lit area out into the rest.
+to_bmp8() {  # PNG PALETTE BMP
+  convert "$1" -alpha off +dither -remap "$2" -type Palette -compress None "BMP3:$3"
 }
+for screen in inst seas; do
+  pngs=("$tmp/${screen}_off.png")
+  for row in "${areas[@]}"; do
+    read -r name s _ <<<"$row"
+    if [ "$s" = "$screen" ]; then pngs+=("$tmp/$name.png"); fi
+  done
+  convert "${pngs[@]}" -alpha off +append +dither -colors 256 -unique-colors "$tmp/$screen-palette.png"
+  spawn to_bmp8 "$tmp/${screen}_off.png" "$tmp/$screen-palette.png" "$out/${screen}_off.bmp"
+done
+for row in "${areas[@]}"; do
+  read -r name screen _ <<<"$row"
+  spawn to_bmp8 "$tmp/$name.png" "$tmp/$screen-palette.png" "$out/scenes/$name.bmp"
+done
+await
 
-draw_season() {
-  fill=$2 stroke=$3 text=$4
-  sky '#203a5a' '#8fb0c8'
-  panel 216 51 48 90 'Win'
-  panel 247 51 48 90 'Spr'
-  panel 277 51 48 90 'Sum'
-  panel 310 51 48 90 'Fall'
-  panel 7 109 169 86 'FLY  Mirel'
-  panel 319 379 42 55 'Del'
-  panel 129 0 103 51 'Credits'
-  convert "${args[@]}" "$1"
-}
+# Cut from the 8-bit scene, the image keeps that scene's palette and so its
+# exact pixels; ImageMagick would write a crop of few colours at 4 or 1 bit
+# per pixel if it chose the palette afresh.
+for row in "${areas[@]}"; do
+  read -r name _ left top width height _ <<<"$row"
+  convert "$out/scenes/$name.bmp" -crop "${width}x${height}+${left}+${top}" +repage -compress None "BMP3:$out/$name.bmp"
+done
 
-draw_install "$tmp/inst_off.png" '#2a4f8f' '#9fb8e0' '#dfe8f5'
-draw_install "$tmp/inst_on.png" '#f0b020' '#ffffff' '#1a1a1a'
-draw_season "$tmp/seas_off.png" '#2a4f8f' '#9fb8e0' '#dfe8f5'
-draw_season "$tmp/seas_on.png" '#f0b020' '#ffffff' '#1a1a1a'
+# The credits picture stands alone, so it may be dithered.
+convert "$tmp/credits.png" -alpha off -dither FloydSteinberg -colors 256 -type Palette -compress None "BMP3:$out/credits.bmp"
 
-to_bmp8 "$tmp/inst_off.png" "$out/inst_off.bmp"
-to_bmp8 "$tmp/seas_off.png" "$out/seas_off.bmp"
-
-# name source X Y W H
-cut() { convert "$2" -crop "${5}x${6}+${3}+${4}" +repage "$tmp/$1.png"; to_bmp8 "$tmp/$1.png" "$out/$1.bmp"; }
-cut ImgInstCessnaOn "$tmp/inst_on.png" 52 160 256 76
-cut imgInstAboutOn "$tmp/inst_on.png" 130 0 99 46
-cut imgWinterOn "$tmp/seas_on.png" 216 51 48 90
-cut imgSpringOn "$tmp/seas_on.png" 247 51 48 90
-cut imgSummerOn "$tmp/seas_on.png" 277 51 48 90
-cut imgFallOn "$tmp/seas_on.png" 310 51 48 90
-cut imgTrashcanOn "$tmp/seas_on.png" 319 379 42 55
-cut imgSeasonCessnaOn "$tmp/seas_on.png" 7 109 169 86
-cut imgSeasonAboutOn "$tmp/seas_on.png" 129 0 103 51
-
-convert -size 96x104 xc:'#fff4d0' -font $font -fill '#d02020' -stroke '#801010' -strokewidth 2 \
-  -draw "polygon 48,8 90,80 6,80" -stroke none -fill white -pointsize 40 -annotate +40+72 '!' \
-  -fill '#801010' -pointsize 11 -annotate +10+98 'LOW DISK' "$tmp/nospace.png"
-to_bmp8 "$tmp/nospace.png" "$out/imgNoSpace.bmp"
-
-convert -size ${W}x${H} gradient:'#102040'-'#406080' -font $font -fill white \
-  -pointsize 24 -annotate +70+80 'Scenery Mirel' -pointsize 13 \
-  -annotate +70+130 'Scenery, textures and aircraft' -annotate +70+150 'for the city area of Mirel' \
-  -annotate +70+220 'Version 1.00' "$tmp/credits.png"
-to_bmp8 "$tmp/credits.png" "$out/credits.bmp"
-
-convert -size 32x32 xc:'#1e3c78' -fill '#f0b020' -draw "polygon 4,18 28,14 28,18 4,22" \
-  -draw "polygon 14,6 18,6 20,26 12,26" "$tmp/icon32.png"
-convert "$tmp/icon32.png" \( "$tmp/icon32.png" -resize 16x16 \) "$out/mrlaunch.ico"
+# The icon; at 16 pixels it has a drawing of its own, on whole pixels.
+rsvg-convert -w 48 -h 48 -o "$tmp/icon48.png" "$art/icon.svg"
+rsvg-convert -w 32 -h 32 -o "$tmp/icon32.png" "$art/icon.svg"
+rsvg-convert -w 16 -h 16 -o "$tmp/icon16.png" "$art/icon16.svg"
+convert "$tmp/icon48.png" "$tmp/icon32.png" "$tmp/icon16.png" "$out/mrlaunch.ico"
