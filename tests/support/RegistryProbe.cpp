@@ -11,4 +11,16 @@ bool KeyExists(const std::string& path) {
   return true;
 }
 
+long long NumberValue(const std::string& path, const std::string& name) {
+  DWORD type = 0;
+  DWORD number = 0;
+  DWORD size = sizeof number;
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, path.c_str(), name.c_str(), RRF_RT_ANY, &type, &number, &size) !=
+          ERROR_SUCCESS ||
+      type != REG_DWORD) {
+    return -1;
+  }
+  return number;
+}
+
 }  // namespace mirel::testing

@@ -311,6 +311,18 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
     SCOPED_TRACE(v.name);
     EXPECT_EQ(ReadValue(v.key, v.name), v.text);
   }
+  // What the list of installed programs shows: the installed files' size
+  // in KiB, rounded up, and nothing to modify or repair.
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "DisplayVersion"), "1.00");
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "Publisher"), "Brem");
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "InstallLocation"), mirel);
+  size_t installedBytes = 0;
+  for (const auto& c : copied) installedBytes += ReadFileBytes(c.target).size();
+  for (const std::string& name : seasonFiles) installedBytes += ReadFileBytes(mirel + "\\TEXTURE\\" + name).size();
+  EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "EstimatedSize"),
+            static_cast<long long>((installedBytes + 1023) / 1024));
+  EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoModify"), 1);
+  EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoRepair"), 1);
 
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\rm18 : " + day.seasonName);
