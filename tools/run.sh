@@ -29,20 +29,11 @@ fi
 
 echo "No display: running on a private Xvfb display."
 set -- "$root" "$root/build/win32"
-# shellcheck source=../tests/gui/lib.sh
-source "$root/tests/gui/lib.sh"
-gui_work=$(mktemp -d "$root/build/run-work.XXXXXX")
-trap gui_cleanup EXIT
-mkfifo "$gui_work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$gui_work/display" >/dev/null 2>&1 &
-gui_pids+=($!)
-read -r -t 60 number <"$gui_work/display"
-export DISPLAY=:$number
-openbox --sm-disable >/dev/null 2>&1 &
-gui_pids+=($!)
+# shellcheck source=../tests/support/gui.sh
+source "$root/tests/support/gui.sh"
+gui_start_display
 run_program "$disc" mrlaunch.exe
-langua=$(wait_window "LANGUAGE SELECTION")
-click_in "$langua" 100 36
+choose_language 0
 # The main window: the one visible window that is neither the language
 # window nor one of Wine's helpers.
 main_window() {
@@ -54,7 +45,11 @@ main_window() {
   return 1
 }
 wait_until "the main window" main_window
+main=$(main_window)
+# The window is shown before its first paint lands: the screenshot waits
+# for the install screen's picture.
+wait_image "$main" "$disc/inst_off.bmp" picSfondo
 shot=$root/build/run-screenshot.png
 screenshot "$shot"
 echo "The launcher is running; screenshot of its main window: $shot"
-echo "Its caption: $(xdotool getwindowname "$(main_window)")"
+echo "Its caption: $(caption_of "$main")"

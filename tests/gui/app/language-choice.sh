@@ -3,21 +3,21 @@
 # offers those two; after a click on German, the texts that follow come in
 # German: the box that says no simulator directory was chosen is titled
 # with German message 4.
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
 disc=$gui_work/disc
 bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
 rm "$disc"/mrlaunch.{eng,fre,dut,spa,por}
-message() { tr -d '\r' <"$disc/mrlaunch.$1" | sed -n "s/^$2 \(.*\)$/\1/p" | sed 's/^ *//; s/ *$//'; }
-title=$(message deu 4)
+title=$(message 4 "$disc/mrlaunch.deu")
 [ -n "$title" ] || fail "the German file has no message 4"
 
 run_program "$disc" mrlaunch.exe
-langua=$(wait_window "LANGUAGE SELECTION")
-click_in "$langua" 100 $((24 + 32 * 3 + 12))   # button 3, German
+choose_language 3                                # German
 chooser=$(wait_window "Choose Flight Simulator directory")
-xdotool key Escape                              # the chooser's Cancel
+press_key "$chooser" Escape                      # the chooser's Cancel
 wait_window "$title" >/dev/null
 pass "after choosing German the next box is titled \"$title\""
 screenshot "$BUILD_DIR/gui-language-choice.png"
-xdotool key Return
+answer_box "$title"
+wait_window_gone "$title"

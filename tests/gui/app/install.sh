@@ -5,18 +5,20 @@
 # started and lists the add-on's area; the trash image uninstalls, and the
 # simulator started again lists it no more. Files, registry and library are
 # checked where they landed.
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 install_through_window
 season=$(reg_value Season)
 case $season in
-  1) image=imgWinterOn; left=216 ;; 2) image=imgSpringOn; left=247 ;;
-  3) image=imgSummerOn; left=277 ;; 4) image=imgFallOn; left=310 ;;
+  1) image=imgWinterOn ;; 2) image=imgSpringOn ;;
+  3) image=imgSummerOn ;; 4) image=imgFallOn ;;
   *) fail "the recorded season is \"$season\"" ;;
 esac
-wait_image "$main" "$BUILD_DIR/artwork/$image.bmp" "$left" 51 48 90
+wait_image "$main" "$BUILD_DIR/artwork/$image.bmp" "$image"
 pass "installed; the season screen shows the recorded season ($image)"
 
 [ "$(reg_value InstalledTo)" = 'C:\FS6\Mirel' ] || fail "InstalledTo is $(reg_value InstalledTo)"
@@ -30,20 +32,20 @@ winDisc=$(winepath -w "$disc")\\
 pass "files, patch, library entry and registry values are in place"
 
 # Summer: over its image alone, then a click switches it in.
-at 20 400
-at 305 70
+move_to "$main" picSfondo 20 400
+move_to "$main" imgSummerOn
 wait_caption "$main" "$(message 22) $(message 8)"
-click_in "$main" $((4 + 305)) $((3 + 70))
+click_on "$main" imgSummerOn
 answer_box "$(message 24)" "$main"
 summer_recorded() { test "$(reg_value Season)" = 3; }
 wait_until "the season to be recorded" summer_recorded
 answer_box "$(message 24)" "$main"
 pass "summer switched in and recorded"
 
-at 20 400
-at 80 150
+move_to "$main" picSfondo 20 400
+move_to "$main" imgSeasonCessnaOn
 wait_caption "$main" "$(message 28)"
-click_in "$main" $((4 + 80)) $((3 + 150))
+click_on "$main" imgSeasonCessnaOn
 answer_box "Scenery Mirel FS Launcher" "$main"
 wait_window "Flight Simulator (sample)" >/dev/null
 # The sample simulator writes its list before its window shows: one
@@ -54,13 +56,13 @@ installed_areas=$'1 on Scenery Mirel V1.00 *\n2 on Europe\n3 on Alps\n4 off Old 
 pass "the launch image starts the simulator, which lists the add-on's area on top and switched on"
 screenshot "$BUILD_DIR/gui-install.png"
 answer_box "Flight Simulator (sample)"
-wait_until "the simulator's window to close" sh -c "! xdotool search --onlyvisible --name '^Flight Simulator \(sample\)\$'"
+wait_window_gone "Flight Simulator (sample)"
 
 # The trash image: Yes to the question, OK to the report, and the end.
-at 20 400
-at 340 400
+move_to "$main" picSfondo 20 400
+move_to "$main" imgTrashcanOn
 wait_caption "$main" "$(message 27)"
-click_in "$main" $((4 + 340)) $((3 + 400))
+click_on "$main" imgTrashcanOn
 answer_box "$(message 27)" "$main"
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)" "$main"

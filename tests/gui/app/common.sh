@@ -1,5 +1,5 @@
-# Shared steps of the tests that install the add-on through the real
-# program's window. Source after lib.sh and gui_start.
+# The sample disc and simulator of the tests of the real program, and the
+# steps they share. Source after the toolkit and gui_start.
 # shellcheck shell=bash
 
 disc=$gui_work/disc
@@ -7,7 +7,6 @@ sim=$WINEPREFIX/drive_c/FS6
 bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
 bash "$SRC_DIR/tools/disc/make-simulator.sh" "$WINEPREFIX" "$BUILD_DIR/sample-sim/fltsim95.exe" 'C:\FS6'
 
-message() { tr -d '\r' <"$disc/mrlaunch.eng" | sed -n "s/^$1 \(.*\)$/\1/p" | sed 's/^ *//; s/ *$//'; }
 reg_value() {
   wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v "$1" 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$1 *REG_SZ *//p"
@@ -15,21 +14,17 @@ reg_value() {
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 installed() { test -n "$(reg_value InstalledTo)"; }
 product_key_gone() { ! key_exists 'HKLM\SOFTWARE\Brem\Scenery Mirel'; }
-# The pointer to an inner pixel of picSfondo (4, 3 into the client area at 96 DPI).
-at() { move_in "$main" $((4 + $1)) $((3 + $2)); }
 
 # Starts the program from the disc, picks English and installs: the install
 # image, Yes to the question, OK to the report. Leaves the window in $main.
 install_through_window() {
   run_program "$disc" mrlaunch.exe
-  local langua
-  langua=$(wait_window "LANGUAGE SELECTION")
-  click_in "$langua" 100 36
+  choose_language 0
   main=$(wait_window "$(message 6)")
-  at 20 400
-  at 150 200
+  move_to "$main" picSfondo 20 400
+  move_to "$main" ImgInstCessnaOn
   wait_caption "$main" "$(message 30)"
-  click_in "$main" $((4 + 150)) $((3 + 200))
+  click_on "$main" ImgInstCessnaOn
   answer_box "$(message 14)" "$main"                      # Yes, the question's default button
   wait_until "the install to be recorded" installed
   answer_box "$(message 14)" "$main"

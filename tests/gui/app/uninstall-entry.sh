@@ -2,12 +2,14 @@
 # The uninstall entry that the install leaves, run by Wine's own list of
 # installed programs: the program starts from the disc with "/UNINSTALL",
 # asks, removes the add-on and ends without ever showing its main window.
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
+# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 install_through_window
-kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
+stop_program
 wineserver -w
 wine uninstaller --list 2>/dev/null | tr -d '\r' | grep -q 'Scenery Mirel' || fail "Wine's list of programs has no Scenery Mirel"
 
@@ -18,6 +20,6 @@ wait_window "$(message 27)" >/dev/null
 answer_box "$(message 27)"              # Yes
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)"
-wait_until "the program to end" sh -c "! xdotool search --onlyvisible --name '^$(message 27)\$'"
+wait_window_gone "$(message 27)"
 check_uninstalled
 pass "the uninstall entry removes the add-on without showing the main window"

@@ -2,17 +2,18 @@
 # A long copy in the main window: while it runs, the caption shows the file
 # being copied and the progress, and it moves on, so that the caption is a
 # live progress display and not a frozen window.
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
-harness=$BUILD_DIR/tests/gui/forms/forms_harness.exe
+harness=$BUILD_DIR/tests/gui/commands/copy_harness.exe
 src=$gui_work/source; dst=$gui_work/target
 mkdir -p "$src" "$dst"
 for i in $(seq -w 1 400); do head -c 65536 /dev/zero >"$src/f$i.bin"; done
 winSrc=$(winepath -w "$src")\\; winDst=$(winepath -w "$dst")\\
 
-run_program "$BUILD_DIR" "$harness" copy "$winSrc" "$winDst"
+run_program "$BUILD_DIR" "$harness" "$winSrc" "$winDst"
 id=$(wait_window "copy ready")
-click_in "$id" 100 100
+click_on "$id" picSfondo
 log=$gui_work/captions.txt
 : >"$log"
 deadline=$((SECONDS + GUI_TIMEOUT))

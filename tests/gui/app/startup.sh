@@ -3,12 +3,12 @@
 # disc it ends at once and shows nothing; with "/installdir" and the disc's
 # path it finds the disc, asks for the language and shows the main window
 # captioned with the first language's message 6.
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
-disc=$gui_work/disc
-bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
-bash "$SRC_DIR/tools/disc/make-simulator.sh" "$WINEPREFIX" "$BUILD_DIR/sample-sim/fltsim95.exe" 'C:\FS6'
-caption6=$(tr -d '\r' <"$disc/mrlaunch.eng" | sed -n 's/^6 \(.*\)$/\1/p' | sed 's/ *$//')
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+caption6=$(message 6)
 [ -n "$caption6" ] || fail "the English file has no message 6"
 
 # No disc here: the program ends by itself and no window is ever shown.
@@ -24,8 +24,7 @@ pass "without a disc the program ends at once and shows nothing"
 # From elsewhere, the switch in lower case names the disc.
 winDisc=$(winepath -w "$disc")
 run_program "$nodisc" mrlaunch.exe "/installdir$winDisc"
-langua=$(wait_window "LANGUAGE SELECTION")
-click_in "$langua" 100 36
+choose_language 0
 main=$(wait_window "$caption6")
 pass "with /installdir the disc's languages are offered and the main window reads \"$caption6\""
 screenshot "$BUILD_DIR/gui-startup-main.png"

@@ -1,0 +1,36 @@
+// The main window copies every file of a folder into another, with its
+// caption as the progress display, as the commands copy; the copy starts
+// at a click into the window, and the caption reads "copy done" after it.
+// Usage: copy_harness.exe SOURCE\ TARGET\   (both folders end in a backslash)
+#include <windows.h>
+
+#include <string>
+
+#include "app/FrmMain.h"
+#include "app/MainWindowView.h"
+#include "commands/CopyFileList.h"
+#include "platform/Listing.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  mirel::FrmMain frmMain;
+  mirel::MainWindowView view(frmMain);
+  mirel::SharedState state;
+  state.Lang.Messages.Set(31, 0, "Copying");
+  mirel::FileList list = mirel::ListDirectory(std::string(argv[1]) + "*.*", mirel::ListKind::PlainFiles);
+  state.Files.FilesTotal = static_cast<int16_t>(list.size());
+  view.SetCaption("copy ready");
+  frmMain.Show();
+  // The copy starts from a click, as the commands do.
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_LBUTTONUP) {
+      mirel::CopyFileList(state, view, list, argv[1], argv[2]);
+      view.SetCaption("copy done");
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
+}

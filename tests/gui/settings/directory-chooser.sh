@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The directory chooser driven with mouse and keyboard, shown three times
+# from one window: a folder opened by double-click, a drive root opened
+# with Enter (OK gives "C:" without a backslash), a drive with nothing in
+# it reported and left, another drive chosen with the keyboard. At every
+# showing the controls answer at their design pixel places.
+# shellcheck source=../../support/gui.sh
+source "$(dirname "$0")/../../support/gui.sh"
+dpi=$1
+gui_start "$dpi"
+caption="Choose Flight Simulator directory"
+
+mkdir -p "$WINEPREFIX/drive_c/MirelTest/FS6/Scenery" "$WINEPREFIX/drive_c/MirelTest/Other"
+# A drive letter with nothing behind it, as a disc drive without a disc.
+ln -sfn "$gui_work/no-disc-here" "$WINEPREFIX/dosdevices/r:"
+run_program "$WINEPREFIX/drive_c/MirelTest" "$BUILD_DIR/tests/gui/settings/chooser_harness.exe" "$caption" 3
+
+# Row N of dir1, inside its 2-pixel border: the list draws rows of 16
+# pixels, and far right of the names a row shows only its background.
+row_x=191
+row_y() { echo $((2 + 16 * $1 + 8)); }
+# The highlighted row: its background differs from the one that the six
+# other rows share.
+shot=$gui_work/chooser.png
+highlighted_row_is() {
+  local r x y colour mine others=
+  screenshot "$shot" || return 1
+  for r in 0 1 2 3 4 5 6; do
+    read -r x y < <(screen_point "$id" dir1 "$row_x" "$(row_y $r)")
+    colour=$(pixel "$shot" "$x" "$y")
+    if [ "$r" = "$1" ]; then mine=$colour; else others+="$colour"$'\n'; fi
+  done
+  gui_seen="row $1 $mine, the others $(printf '%s' "$others" | sort -u | tr '\n' ' ')"
+  [ "$(printf '%s' "$others" | sort -u | wc -l)" = 1 ] && [ "$others" = "${others//$mine/}" ]
+}
+wait_highlight() { wait_until "row $1 of dir1 to be highlighted" highlighted_row_is "$1"; }
+
+# A click drops the drive list down; Escape closes it with the focus kept,
+# and a letter then chooses that drive, as in any such list.
+choose_drive() {
+  click_on "$id" drive1
+  wait_drop_down "$id"
+  xdotool key Escape
+  wait_drop_down_gone "$id"
+  xdotool key "$1"
+}
+# A few pixels inside OK's corner: only a button at its design place takes
+# the click.
+press_ok() { click_on "$id" btnOK 6 6; }
+
+# 1: double-click a folder, then OK.
+id=$(wait_window "$caption")
+wait_highlight 1                      # c:\, MirelTest (open), FS6, Other
+double_click_on "$id" dir1 "$row_x" "$(row_y 2)"
+# On the screen the opened folder is the highlighted row, with its one
+# subfolder below it and nothing after that.
+wait_highlight 2
+cp "$shot" "$BUILD_DIR/gui-directory-chooser-$dpi.png"
+press_ok
+answer=$(output_line 1)
+[ "$answer" = 'directory [C:\MirelTest\FS6]' ] || fail "first answer: $answer"
+pass "a double-click opens a folder and OK gives its path"
+
+# 2: a drive with nothing in it is reported and the chooser stays; then the
+# root opened with Enter gives "C:".
+id=$(wait_window "$caption")
+wait_highlight 2                      # the folder last shown, FS6
+choose_drive r
+answer_box "Disk Error"
+wait_window_gone "Disk Error"
+id=$(wait_window "$caption")
+click_on "$id" dir1 "$row_x" "$(row_y 0)"
+wait_highlight 0
+control_shot "$id" dir1 "$gui_work/before-enter.png"
+xdotool key Return
+wait_changed "$id" dir1 "$gui_work/before-enter.png"
+press_ok
+answer=$(output_line 2)
+[ "$answer" = 'directory [C:]' ] || fail "second answer: $answer"
+pass "a drive without a disc is reported and left; OK at the root gives C:"
+
+# 3: another drive chosen with the keyboard.
+id=$(wait_window "$caption")
+wait_highlight 0                      # the root last shown
+control_shot "$id" dir1 "$gui_work/before-drive.png"
+choose_drive z
+wait_changed "$id" dir1 "$gui_work/before-drive.png"
+press_ok
+answer=$(output_line 3)
+[ "$answer" = 'directory [Z:]' ] || fail "third answer: $answer"
+pass "a drive chosen with the keyboard; the controls stayed in place over three showings"

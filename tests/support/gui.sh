@@ -1,0 +1,364 @@
+# The shell toolkit of the GUI tests and of tools/run.sh: a private Xvfb
+# display with a window manager, a private Wine prefix at a chosen DPI,
+# windows found by their exact caption, and the pointer put on a control
+# by its name, so that no script knows where a control lies.
+#
+# A test is started as `script SRC BUILD [ARGS...]` and sources this file,
+# which takes SRC and BUILD off the arguments: the test's own arguments then
+# start at $1. Everything started here is stopped by process id at exit.
+# shellcheck shell=bash
+set -euo pipefail
+
+SRC_DIR=$1
+BUILD_DIR=$2
+shift 2
+GUI_TIMEOUT=${GUI_TIMEOUT:-60}
+# The DPI that the prefix was set to; control places depend on it.
+GUI_DPI=${GUI_DPI:-96}
+
+gui_pids=()
+gui_work=
+program_pid=
+
+gui_cleanup() {
+  local status=$?
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
+  local pid
+  for pid in "${gui_pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
+  for pid in "${gui_pids[@]}"; do wait "$pid" >/dev/null 2>&1 || true; done
+  [ -n "$gui_work" ] && rm -rf "$gui_work"
+  exit "$status"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -n "$gui_work" ]; then
+    local shot
+    shot=$BUILD_DIR/gui-failure-$(basename "$0" .sh).png
+    import -window root "$shot" >/dev/null 2>&1 && echo "screenshot: $shot" >&2
+  fi
+  exit 1
+}
+
+pass() { echo "PASS: $*"; }
+
+# wait_until WHAT COMMAND...: retries the command until it succeeds, for at
+# most GUI_TIMEOUT seconds. A command that sets gui_seen says what it saw
+# last, for the failure message.
+wait_until() {
+  local what=$1; shift
+  local deadline=$((SECONDS + GUI_TIMEOUT))
+  gui_seen=
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "timed out after ${GUI_TIMEOUT}s waiting for $what${gui_seen:+ (last seen: $gui_seen)}"
+    sleep 0.2
+  done
+}
+
+# --- Display, window manager and prefix -----------------------------------
+
+# gui_start_display: a private Xvfb display and openbox on it, and the
+# scratch folder $gui_work; everything is stopped and removed at exit.
+gui_start_display() {
+  trap gui_cleanup EXIT
+  gui_work=$(mktemp -d "$BUILD_DIR/gui-work.XXXXXX")
+  local fifo=$gui_work/display number
+  mkfifo "$fifo"
+  # -displayfd lets Xvfb pick a free display number, so that tests run side
+  # by side without guessing numbers that another test may hold.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  gui_pids+=($!)
+  read -r -t "$GUI_TIMEOUT" number <"$fifo" || fail "Xvfb did not start"
+  export DISPLAY=:$number
+  openbox --sm-disable >/dev/null 2>&1 &
+  gui_pids+=($!)
+  wait_until "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+}
+
+# gui_private_prefix [DPI]: a copy of the build's GUI prefix, at that DPI
+# (96 when not given), becomes WINEPREFIX.
+gui_private_prefix() {
+  GUI_DPI=${1:-96}
+  # A prefix that nothing ever runs in, made on first use and copied, so
+  # that this test's registry and DPI stay its own and no other test's
+  # files come and go while it is copied.
+  "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/gui-prefix-template" --prepare
+  cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
+  rm -f "$gui_work/prefix/.ready"
+  export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
+  wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# gui_start [DPI]: the display and a private prefix at that DPI.
+gui_start() {
+  gui_start_display
+  gui_private_prefix "${1:-96}"
+}
+
+# --- Programs ---------------------------------------------------------------
+
+# run_program DIR EXE ARGS...: starts a Windows program in DIR, in the
+# background; its standard output is kept for program_output.
+run_program() {
+  local dir=$1; shift
+  (cd "$dir" && exec wine "$@" >"$gui_work/program.out" 2>"$gui_work/program.log") &
+  program_pid=$!
+  gui_pids+=("$program_pid")
+}
+
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# stop_program: ends the program that run_program started last.
+stop_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+# program_output: what the program has written so far, without the CRs.
+program_output() { tr -d '\r' <"$gui_work/program.out" 2>/dev/null || true; }
+
+# output_line N: waits until the program has written N lines; gives line N.
+output_line() {
+  wait_until "line $1 of the program's output" gui_output_has_lines "$1"
+  program_output | sed -n "$1p"
+}
+gui_output_has_lines() {
+  gui_seen=$(program_output | tail -n 1)
+  [ "$(program_output | wc -l)" -ge "$1" ]
+}
+
+# message N [FILE]: message N of a language file, as the program reads a
+# plain line of it: the text after the number, blanks trimmed; a later line
+# of the same number wins. FILE defaults to the English file of $disc.
+message() {
+  local file=${2:-${disc:-}/mrlaunch.eng}
+  tr -d '\r' <"$file" | sed -n "s/^$1 \(.*\)$/\1/p" | sed 's/^ *//; s/ *$//' | tail -n 1
+}
+
+# --- Windows ----------------------------------------------------------------
+
+# find_window NAME [EXCEPT]: the id of a visible window whose caption is
+# exactly NAME and that is not the window EXCEPT (a message box may carry
+# its owner's caption).
+find_window() {
+  local name=$1 except=${2:-} pattern id
+  # shellcheck disable=SC2016 # the $ is one of the characters escaped
+  pattern="^$(printf '%s' "$name" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+  # xdotool matches names without regard to case: the caption is compared
+  # once more as it is.
+  for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+    [ "$id" != "$except" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$name" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# wait_window NAME [EXCEPT]: waits for such a window and gives its id.
+wait_window() {
+  wait_until "a window \"$1\"" find_window "$1" "${2:-}"
+  find_window "$1" "${2:-}"
+}
+
+# wait_window_gone NAME: waits until no visible window has that caption.
+wait_window_gone() {
+  wait_until "the window \"$1\" to close" gui_no_window "$1"
+}
+gui_no_window() { ! find_window "$1"; }
+
+caption_of() { xdotool getwindowname "$1"; }
+
+# wait_caption ID TEXT
+wait_caption() {
+  wait_until "caption \"$2\"" gui_caption_is "$1" "$2"
+}
+gui_caption_is() {
+  gui_seen=\"$(caption_of "$1" 2>/dev/null)\"
+  [ "$gui_seen" = "\"$2\"" ]
+}
+
+# press_key ID KEY: gives the window the keyboard and presses the key. After
+# another window has closed, the window manager may leave the focus nowhere.
+press_key() {
+  timeout "$GUI_TIMEOUT" xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key "$2"
+}
+
+# answer_box NAME [EXCEPT]: waits for a box and presses Return, its default
+# button.
+answer_box() {
+  local id
+  id=$(wait_window "$1" "${2:-}")
+  press_key "$id" Return
+}
+
+# choose_language I: waits for the language window and clicks button I.
+choose_language() {
+  local langua
+  langua=$(wait_window "LANGUAGE SELECTION")
+  click_on "$langua" "btnLanguage($1)"
+}
+
+# The drop-down list of a combo box is a window of its own, unmanaged and
+# without a caption, of the same process as the window it belongs to.
+drop_down_of() {
+  local pid w
+  pid=$(xdotool getwindowpid "$1") || return 1
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$w" != "$1" ] && [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+no_drop_down() { ! drop_down_of "$1"; }
+
+# wait_drop_down ID / wait_drop_down_gone ID: a combo box of the window ID
+# has dropped its list down / has closed it.
+wait_drop_down() { wait_until "a drop-down list of window $1" drop_down_of "$1"; }
+wait_drop_down_gone() { wait_until "the drop-down list of window $1 to close" no_drop_down "$1"; }
+
+# client_geometry ID: the window's client area on the screen: X Y WIDTH HEIGHT.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# --- Controls ---------------------------------------------------------------
+#
+# A control is named as the program names it: the main window's eleven
+# controls and picSfondo (its inner area), 'btnLanguage(I)' of the language
+# window, and drive1, dir1, btnCancel and btnOK of the directory chooser.
+# Their places are those of the design, brought to the DPI in force the way
+# the program brings them there; a test never adds up offsets itself.
+
+# twips_to_pixels TWIPS: pixels at the DPI in force, a half to the even
+# neighbour, as the platform places a window.
+twips_to_pixels() {
+  awk -v t="$1" -v d="$GUI_DPI" 'BEGIN { v = t * d / 1440; f = int(v); r = v - f;
+    if (r > 0.5 || (r == 0.5 && f % 2 == 1)) f++; print f }'
+}
+
+# The main window's controls: left top width height, in pixels inside
+# picSfondo. They are pixels at every DPI: picSfondo's coordinates are
+# pixels, and start-up scales each control back to its design pixels.
+declare -gA gui_main_layout=(
+  [picSfondo]="0 0 361 446"
+  [ImgInstCessnaOn]="52 160 256 76" [imgWinterOn]="216 51 48 90" [imgSummerOn]="277 51 48 90"
+  [imgFallOn]="310 51 48 90" [imgTrashcanOn]="319 379 42 55" [lblSeason]="216 145 113 24"
+  [imgInstAboutOn]="130 0 99 46" [imgSeasonAboutOn]="129 0 103 51" [imgNoSpace]="134 58 96 104"
+  [imgSpringOn]="247 51 48 90" [imgSeasonCessnaOn]="7 109 169 86"
+)
+
+# The chooser's controls, in design twips: left top width height.
+declare -gA gui_chooser_layout=(
+  [drive1]="135 135 4650 315" [dir1]="135 585 4635 2505"
+  [btnCancel]="120 3495 1365 495" [btnOK]="3285 3495 1455 480"
+)
+
+# gui_place CONTROL: sets place_left, place_top, place_width and
+# place_height to the control's place in its window's client area, in
+# pixels at the DPI in force. It runs in the test's own shell, so that a
+# wrong name ends the test.
+gui_place() {
+  local control=$1
+  if [ -n "${gui_main_layout[$control]:-}" ]; then
+    # picSfondo lies at 30, 15 twips on the form, which the platform puts
+    # at the nearest pixel, and has a border of 2 pixels.
+    read -r place_left place_top place_width place_height <<<"${gui_main_layout[$control]}"
+    place_left=$((place_left + $(twips_to_pixels 30) + 2))
+    place_top=$((place_top + $(twips_to_pixels 15) + 2))
+  elif [ -n "${gui_chooser_layout[$control]:-}" ]; then
+    # The positions are scaled back to the design screen's pixels, the
+    # sizes are not scaled.
+    read -r place_left place_top place_width place_height <<<"${gui_chooser_layout[$control]}"
+    place_left=$((place_left / 15)) place_top=$((place_top / 15))
+    place_width=$(twips_to_pixels "$place_width") place_height=$(twips_to_pixels "$place_height")
+  elif [[ $control =~ ^btnLanguage\(([0-6])\)$ ]]; then
+    # Designed at 720, 360 + 480 i twips, 1695 x 375; the program scales a
+    # shown button's position back to design pixels, not its size.
+    place_left=48 place_top=$((24 + 32 * BASH_REMATCH[1]))
+    place_width=$(twips_to_pixels 1695) place_height=$(twips_to_pixels 375)
+  else
+    fail "no control named \"$control\""
+  fi
+}
+
+# gui_point CONTROL [DX DY]: sets point_x and point_y to a point of the
+# control in its window's client area: DX, DY from its top left corner,
+# its centre when not given.
+gui_point() {
+  gui_place "$1"
+  point_x=$((place_left + ${2:-$((place_width / 2))}))
+  point_y=$((place_top + ${3:-$((place_height / 2))}))
+}
+
+# control_place CONTROL: prints LEFT TOP WIDTH HEIGHT in the client area.
+control_place() {
+  gui_place "$1"
+  echo "$place_left" "$place_top" "$place_width" "$place_height"
+}
+
+# screen_point ID CONTROL [DX DY]: prints that point's X Y on the screen.
+screen_point() {
+  local cx cy
+  gui_point "${@:2}"
+  read -r cx cy _ _ < <(client_geometry "$1")
+  echo $((cx + point_x)) $((cy + point_y))
+}
+
+# move_to ID CONTROL [DX DY], click_on ID CONTROL [DX DY],
+# double_click_on ID CONTROL [DX DY]: the pointer to a point of a control.
+move_to() {
+  gui_point "${@:2}"
+  xdotool mousemove --window "$1" "$point_x" "$point_y" 2>/dev/null || fail "no window $1 for the pointer on $2"
+}
+click_on() {
+  gui_point "${@:2}"
+  xdotool mousemove --window "$1" "$point_x" "$point_y" click 1 2>/dev/null || fail "no window $1 for the pointer on $2"
+}
+double_click_on() {
+  gui_point "${@:2}"
+  xdotool mousemove --window "$1" "$point_x" "$point_y" click --repeat 2 --delay 80 1 2>/dev/null || fail "no window $1 for the pointer on $2"
+}
+
+# --- The screen ---------------------------------------------------------------
+
+screenshot() { import -window root "$1"; }
+
+# pixel PNG X Y: the colour at a point of a screenshot as #RRGGBB.
+pixel() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'
+}
+
+# control_shot ID CONTROL PNG: the control's place on the screen now.
+control_shot() {
+  local cx cy
+  read -r cx cy _ _ < <(client_geometry "$1")
+  gui_place "$2"
+  import -window root "$gui_work/control-shot.png" &&
+    convert "$gui_work/control-shot.png" \
+      -crop "${place_width}x$place_height+$((cx + place_left))+$((cy + place_top))" +repage "$3"
+}
+
+# wait_changed ID CONTROL PNG: waits until the control's place on the screen
+# differs from the shot PNG taken of it before.
+wait_changed() {
+  gui_place "$2"
+  wait_until "$2 to change on the screen" gui_changed "$@"
+}
+gui_changed() {
+  control_shot "$1" "$2" "$gui_work/changed.png" &&
+    [ "$(compare -metric AE "$3" "$gui_work/changed.png" null: 2>&1)" != 0 ]
+}
+
+# wait_image ID BITMAP CONTROL: waits until the bitmap's pixels stand
+# exactly at the control's place.
+wait_image() {
+  gui_place "$3"
+  convert "$2" "$gui_work/expected-image.png"
+  wait_until "$(basename "$2") at the place of $3" gui_image_shown "$1" "$3"
+}
+gui_image_shown() {
+  control_shot "$1" "$2" "$gui_work/actual-image.png" || return 1
+  gui_seen="$(compare -metric AE "$gui_work/expected-image.png" "$gui_work/actual-image.png" null: 2>&1) pixels differ"
+  [ "$gui_seen" = "0 pixels differ" ]
+}
