@@ -31,16 +31,18 @@ winDisc=$(winepath -w "$disc")\\
 [ "$uninstall" = "\"${winDisc}mrlaunch\" /UNINSTALL /INSTALLDIR${winDisc}" ] || fail "the uninstall string is $uninstall"
 pass "files, patch, library entry and registry values are in place"
 
-# Summer: over its image alone, then a click switches it in.
+# Another season than the recorded one (summer, or spring in summer):
+# over its image alone, then a click switches it in.
+if [ "$season" = 3 ]; then other=imgSpringOn other_number=2 other_name=7; else other=imgSummerOn other_number=3 other_name=8; fi
 move_to "$main" picSfondo 20 400
-move_to "$main" imgSummerOn
-wait_caption "$main" "$(message 22) $(message 8)"
-click_on "$main" imgSummerOn
+move_to "$main" "$other"
+wait_caption "$main" "$(message 22) $(message "$other_name")"
+click_on "$main" "$other"
 answer_box "$(message 24)" "$main"
-summer_recorded() { test "$(reg_value Season)" = 3; }
-wait_until "the season to be recorded" summer_recorded
+other_recorded() { test "$(reg_value Season)" = "$other_number"; }
+wait_until "the season to be recorded" other_recorded
 answer_box "$(message 24)" "$main"
-pass "summer switched in and recorded"
+pass "$other switched in and recorded"
 
 move_to "$main" picSfondo 20 400
 move_to "$main" imgSeasonCessnaOn
