@@ -5,6 +5,8 @@
 # Usage: measure-mounted-drive.sh WINE_RUN PREFIX TEST_EXE
 set -euo pipefail
 run=$1 prefix=$2 exe=$3
+# shellcheck source=../../support/drives.sh
+source "$(dirname "$0")/../../support/drives.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "mounting a file system needs root; skipped"
@@ -13,59 +15,28 @@ fi
 
 # Makes the prefix if this is its first use, so that dosdevices exists.
 "$run" "$prefix" "$exe" --gtest_list_tests >/dev/null
-
-mnt="" link=""
-cleanup() {
-  if [ -n "$link" ]; then rm -f "$link"; link=""; fi
-  if [ -n "$mnt" ]; then
-    # A Wine process that still holds the file system keeps it busy; a lazy
-    # unmount then lets it go as soon as the last user does.
-    umount "$mnt" 2>/dev/null || umount -l "$mnt"
-    rmdir "$mnt"
-    mnt=""
-  fi
-}
-trap cleanup EXIT
+trap drives_cleanup EXIT
 trap 'exit 1' INT TERM HUP
-
-free_letter() {
-  local letter
-  for letter in m n o p q r s t u v w x y; do
-    if [ ! -e "$prefix/dosdevices/$letter:" ] && [ ! -L "$prefix/dosdevices/$letter:" ]; then
-      echo "$letter"
-      return
-    fi
-  done
-  echo "no free drive letter in $prefix/dosdevices" >&2
-  exit 1
-}
 
 # measure SIZE FILL_BYTES EXPECTED_MB: a tmpfs of SIZE with one file of
 # FILL_BYTES bytes in it; EXPECTED_MB is what the free space must come to.
 measure() {
   local size=$1 fill=$2 expected=$3
-  mnt=$(mktemp -d /tmp/mirel-diskspace.XXXXXX)
-  mount -t tmpfs -o "size=$size" mirel-diskspace "$mnt"
-  if [ "$fill" -gt 0 ]; then head -c "$fill" /dev/zero >"$mnt/fill.bin"; fi
-  local letter
-  letter=$(free_letter)
-  link="$prefix/dosdevices/$letter:"
-  ln -s "$mnt" "$link"
-
-  local blocks blockSize freeBytes kernelMB
-  read -r blocks blockSize < <(stat -f -c '%a %S' "$mnt")
-  freeBytes=$((blocks * blockSize))
+  tmpfs_drive "$prefix" "$size"
+  if [ "$fill" -gt 0 ]; then head -c "$fill" /dev/zero >"$drive_mount/fill.bin"; fi
+  local freeBytes kernelMB
+  freeBytes=$(free_bytes "$drive_mount")
   kernelMB=$((freeBytes / 1000000))
   echo "tmpfs size=$size with $fill bytes written: $freeBytes bytes free" \
-       "($(df -B1 --output=avail "$mnt" | tail -1 | tr -d ' ') by df) = $kernelMB MB, as ${letter^^}:"
+       "($(df -B1 --output=avail "$drive_mount" | tail -1 | tr -d ' ') by df) = $kernelMB MB, as $drive_letter:"
   if [ "$kernelMB" -ne "$expected" ]; then
     echo "the kernel reports $kernelMB MB free, not the $expected MB this case is about" >&2
     exit 1
   fi
-  MIREL_DISKSPACE_DRIVE="${letter^^}:\\" MIREL_DISKSPACE_EXPECTED_MB=$kernelMB \
+  MIREL_DISKSPACE_DRIVE="$drive_letter:\\" MIREL_DISKSPACE_EXPECTED_MB=$kernelMB \
     "$run" "$prefix" "$exe" --gtest_filter='FreeSpaceMB.GivesTheFreeMillionsOfBytesOfAMountedDrive' \
     --gtest_brief=1
-  cleanup
+  drives_cleanup
 }
 
 measure 64m 0 67                 # 67,108,864 bytes: millions, not MiB
