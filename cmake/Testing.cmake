@@ -39,6 +39,24 @@ function(mirel_wine_test name)
   endif()
 endfunction()
 
+# A Wine test program that runs inside a script which prepares something the
+# program cannot make itself (mounted drives). The script is called as
+# SCRIPT WINE_RUN PREFIX PROGRAM ARGS..., and exits 77 where it cannot run.
+function(mirel_wine_script_test name script)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  mirel_add_googletest()
+  add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${MIREL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
+  add_test(NAME ${name}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${CMAKE_SOURCE_DIR}/tools/wine-run.sh
+                   ${CMAKE_BINARY_DIR}/wineprefix $<TARGET_FILE:${name}> ${T_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 300 SKIP_RETURN_CODE 77)
+endfunction()
+
 # A test that drives real windows: a bash script that starts its own Xvfb
 # display, window manager and Wine prefix. ARGS reach the script after the
 # paths it always gets (the source dir and the build dir).

@@ -7,10 +7,10 @@
 # whose patch file reads its first block and fails after it. All are
 # reached through Z:, Wine's drive for the Unix root. Everything is
 # unmounted and removed on every path.
-# Usage: mounted_patch_test.sh TEST_EXE WINE_PREFIX WINE_RUN SCRATCHED_DISC_SOURCE
+# Usage: mounted_patch_test.sh WINE_RUN WINE_PREFIX TEST_EXE SCRATCHED_DISC_SOURCE
 # Exits 77 (skipped) where mounting is not allowed.
 set -euo pipefail
-exe=$1 prefix=$2 runner=$3 scratched_source=$4
+runner=$1 prefix=$2 exe=$3 scratched_source=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirel-patch-mounts.XXXXXX")
 cleanup() {

@@ -7,16 +7,7 @@ set -euo pipefail
 run=$1 prefix=$2 exe=$3
 # shellcheck source=../../support/drives.sh
 source "$(dirname "$0")/../../support/drives.sh"
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "mounting a file system needs root; skipped"
-  exit 77
-fi
-
-# Makes the prefix if this is its first use, so that dosdevices exists.
-"$run" "$prefix" "$exe" --gtest_list_tests >/dev/null
-trap drives_cleanup EXIT
-trap 'exit 1' INT TERM HUP
+drives_prepare "$run" "$prefix" "$exe"
 
 # measure SIZE FILL_BYTES EXPECTED_MB: a tmpfs of SIZE with one file of
 # FILL_BYTES bytes in it; EXPECTED_MB is what the free space must come to.
