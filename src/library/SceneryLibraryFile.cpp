@@ -1,11 +1,13 @@
 #include "library/SceneryLibraryFile.h"
 
+#include <utility>
+
 #include "common/Failure.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "library/LibraryGuard.h"
 #include "platform/AtomicFile.h"
-#include "platform/Listing.h"
+#include "platform/FileSystem.h"
 #include "platform/WholeFile.h"
 
 namespace mirel {
@@ -14,7 +16,7 @@ void ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
   RunGuardedStep(port, [&] {
     std::string bytes = ReadWholeFile(path);
     try {
-      library = ParseSceneryLibrary(bytes);
+      library = ParseSceneryLibrary(std::move(bytes));
     } catch (const Failure& failure) {
       throw Failure(failure.Code(), path + ": " + failure.Detail());
     }
@@ -28,14 +30,14 @@ void WriteSceneryLibrary(LibraryImage& library, const std::string& path, Message
 
 void AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return;
+  if (!IsPlainFile(path)) return;
   ReadSceneryLibrary(library, path, port);
   PutLibraryEntry(library, entry);
 }
 
 void RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                         MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return;
+  if (!IsPlainFile(path)) return;
   ReadSceneryLibrary(library, path, port);
   int16_t position = FindLibraryEntry(library, entry);
   if (position != 0) RemoveLibraryEntryAt(library, position);

@@ -39,6 +39,21 @@ void EnsureDriveReady(const std::string& root) {
   ThrowWin32Error(error, "reading drive " + root.substr(0, 2));
 }
 
+bool IsPlainFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    // The errors that the listing takes for "nothing there": a name that
+    // no file can have cannot name one either.
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+        error == ERROR_BAD_PATHNAME || error == ERROR_DIRECTORY) {
+      return false;
+    }
+    ThrowWin32Error(error, "looking for " + path);
+  }
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
 void CopyFileReplacing(const std::string& source, const std::string& target) {
   if (!CopyFileA(source.c_str(), target.c_str(), FALSE)) {
     ThrowLastError("copying " + source + " to " + target);

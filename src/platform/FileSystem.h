@@ -14,6 +14,13 @@ void SetCurrentDrive(const std::string& drive);
 // cannot be read: no disc in it, or nothing behind its letter.
 void EnsureDriveReady(const std::string& root);
 
+// True when path names a file that is neither a folder nor hidden nor
+// system: what the plain-file listing finds for a path without wildcards,
+// in one attribute query instead of a directory search, which under Wine
+// costs some twenty times as much. A path that names nothing is false; a
+// drive that cannot be read raises a Failure.
+bool IsPlainFile(const std::string& path);
+
 void CopyFileReplacing(const std::string& source, const std::string& target);
 void SetNormalAttributes(const std::string& path);
 void DeleteOneFile(const std::string& path);

@@ -91,7 +91,10 @@ TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
   folder.MakeFolder("folder.vis");
   folder.WriteFile("hidden.vis", BuildLibraryFile());
   folder.SetAttributes("hidden.vis", FILE_ATTRIBUTE_HIDDEN);
-  for (const char* name : {"missing.vis", "folder.vis", "hidden.vis", "nofolder\\world.vis"}) {
+  folder.WriteFile("system.vis", BuildLibraryFile());
+  folder.SetAttributes("system.vis", FILE_ATTRIBUTE_SYSTEM);
+  for (const char* name : {"missing.vis", "folder.vis", "hidden.vis", "system.vis", "nofolder\\world.vis",
+                           "bad|name.vis"}) {
     SCOPED_TRACE(name);
     LibraryImage library = Sentinel();
     AddLibraryEntry(library, folder / name, kAddOnEntry, view);
@@ -100,6 +103,18 @@ TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
     EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
   }
   EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SceneryLibraryFile, AReadOnlyOrArchivedLibraryIsAPlainFileAndIsRead) {
+  for (unsigned long attributes : {FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_ARCHIVE}) {
+    SCOPED_TRACE(attributes);
+    folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A"})));
+    folder.SetAttributes("world.vis", attributes);
+    LibraryImage library = Sentinel();
+    AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+    EXPECT_EQ(TitlesOf(library), (Titles{kAddOnEntry.Title, "A"}));
+    folder.SetAttributes("world.vis", FILE_ATTRIBUTE_NORMAL);
+  }
 }
 
 TEST_F(SceneryLibraryFile, AddPutsANewEntryAtTheTopOfTheFilesList) {
