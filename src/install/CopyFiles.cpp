@@ -7,6 +7,8 @@ namespace mirel {
 
 void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
                   const std::string& target) {
+  if (list.empty()) return;
+  CopyBuffer buffer;
   for (const std::string& name : list) {
     std::string progress = Update_files_copied(state.Files);
     view.SetCaption(state.Lang.Message(31) + " " + name + progress);
@@ -14,8 +16,7 @@ void CopyFileList(SharedState& state, MainView& view, const FileList& list, cons
     // slow disc: the caption reaches the screen while that file is copied,
     // and the system never sees a window that has stopped answering.
     view.KeepAlive();
-    CopyFileReplacing(source + name, target + name);
-    SetNormalAttributes(target + name);
+    CopyFileReplacing(source + name, target + name, buffer);
   }
 }
 

@@ -1,4 +1,4 @@
-// Patch failures that need a drive of their own: run by
+// Patch and copy failures that need a drive of their own: run by
 // mounted_patch_test.sh, which mounts a read-only drive and a full one and
 // names them in MIREL_READONLY_DIR and MIREL_FULL_DIR.
 #include <windows.h>
@@ -8,8 +8,10 @@
 #include <cstdlib>
 
 #include "PatchBytes.h"
+#include "ScriptedView.h"
 #include "TempFolder.h"
 #include "common/Failure.h"
+#include "install/CopyFiles.h"
 #include "install/PatchFile.h"
 
 namespace mirel {
@@ -67,6 +69,30 @@ TEST(MountedPatchFile, FullDriveStopsTheWriteAndLeavesNothingOpen) {
   }
   ExpectBothClosed(disc / "mun_ptc.bin", target);
   EXPECT_TRUE(MoveFileA(target.c_str(), (target + ".moved").c_str())) << GetLastError();
+}
+
+TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
+  const std::string full = FolderFromEnvironment("MIREL_FULL_DIR") + "\\";
+  TempFolder disc;
+  disc.WriteFile("empty.bin", "");  // needs no room for its bytes
+  disc.WriteFile("big.bin", PatternBytes(256 * 1024, 2));
+  disc.WriteFile("after.bin", "");
+  SharedState state;
+  state.Lang.Messages.Set(31, 0, "Copying");
+  state.Files.FilesTotal = 4;
+  testing::ScriptedView view;
+  try {
+    CopyFileList(state, view, {"empty.bin", "big.bin", "after.bin"}, disc.Path() + "\\", full);
+    FAIL() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Code(), ErrorCode::DiskFull) << failure.what();
+  }
+  EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
+  EXPECT_TRUE(testing::FileExists(full + "empty.bin"));
+  EXPECT_FALSE(testing::FileExists(full + "big.bin")) << "a half copy stayed";
+  EXPECT_FALSE(testing::FileExists(full + "after.bin"));
+  EXPECT_TRUE(OpenedByNobody(disc / "big.bin"));
+  EXPECT_TRUE(DeleteFileA((full + "empty.bin").c_str())) << GetLastError();
 }
 
 }  // namespace
