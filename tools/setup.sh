@@ -18,7 +18,7 @@ fi
 pkgs=(cmake make g++ clang libclang-rt-14-dev ninja-build
       g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
       wine wine32:i386
-      xvfb xdotool x11-utils imagemagick openbox
+      xvfb xdotool x11-utils imagemagick openbox libx11-dev
       fonts-dejavu-core googletest file xxd)
 for p in "${pkgs[@]}"; do
   have_pkg "$p" || need+=("$p")

@@ -1,13 +1,19 @@
-// Times the program's library registration (read, add the add-on's entry,
-// write back safely) against a plain read and write of the same bytes, on
-// a library of about 65,000 bytes with about 1,900 entries. Not a test.
+// Times the program's registration of the add-on in a full-size scenery
+// library (about 65,000 bytes, 1,900 entries) against its floor, and the
+// in-memory part alone. Each round starts from the same file, written
+// plainly and not timed; the series take turns within a round, so that a
+// slower stretch of the disk or the processor hits all of them alike.
+// Prints one line a series: its name and the median of its rounds in
+// microseconds. Usage: library_bench FOLDER ROUNDS
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/MessagePort.h"
@@ -16,7 +22,6 @@
 #include "library/SceneryLibraryFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Handles.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
@@ -30,7 +35,12 @@ class AbortingPort : public mirel::MessagePort {
   [[noreturn]] void EndProgram() override { std::exit(3); }
 };
 
-mirel::LibraryImage BigLibrary() {
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s failed: error %lu\n", what, GetLastError());
+  std::exit(4);
+}
+
+mirel::LibraryImage FullSizeLibrary() {
   mirel::LibraryImage image;
   image.HeaderWord = 3;
   image.FirstText = "Scenery library";
@@ -59,9 +69,20 @@ void PlainWrite(const std::string& path, const std::string& bytes) {
   DWORD wrote = 0;
   if (!file || !WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) ||
       wrote != bytes.size()) {
-    std::fprintf(stderr, "plain write failed\n");
-    std::exit(4);
+    Fail("the plain write");
   }
+}
+
+// The least a read of the whole file can do: open, size, one read, close.
+std::string PlainRead(const std::string& path) {
+  mirel::UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) Fail("the plain open");
+  DWORD size = GetFileSize(file.Get(), nullptr);
+  std::string bytes(size, '\0');
+  DWORD got = 0;
+  if (!ReadFile(file.Get(), &bytes[0], size, &got, nullptr) || got != size) Fail("the plain read");
+  return bytes;
 }
 
 double Now() {
@@ -90,44 +111,53 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-  char folder[MAX_PATH];
-  GetTempPathA(MAX_PATH, folder);
-  std::string path = std::string(folder) + "mirel-bench-world.vis";
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: library_bench FOLDER ROUNDS\n");
+    return 2;
+  }
+  const std::string path = std::string(argv[1]) + "\\bench-world.vis";
+  const int rounds = std::atoi(argv[2]);
 
-  mirel::LibraryImage big = BigLibrary();
-  const std::string original = mirel::LayOutSceneryLibrary(big);
+  mirel::LibraryImage fullSize = FullSizeLibrary();
+  const std::string original = mirel::LayOutSceneryLibrary(fullSize);
   const mirel::LibraryEntry addOn{30, 1, "C:\\FS6\\Mirel\\*.bgl", "Scenery Mirel V1.00"};
   AbortingPort port;
-  mirel::LibraryImage library;
+  // Images are made afresh each round, as in a run of the program, and
+  // taken apart outside the timing: the program keeps its image to the end.
+  std::unique_ptr<mirel::LibraryImage> image;
+  auto freshImage = [&] {
+    image.reset();
+    image = std::make_unique<mirel::LibraryImage>();
+  };
+  std::string readBytes;  // the file as the program holds it after its read
 
   std::vector<Series> series;
-  series.push_back({"register: read, add entry, write safely (flush + replace)",
-                    [&] { PlainWrite(path, original); },
+  series.push_back({"register",
                     [&] {
-                      mirel::AddLibraryEntry(library, path, addOn, port);
-                      mirel::WriteSceneryLibrary(library, path, port);
+                      freshImage();
+                      PlainWrite(path, original);
+                    },
+                    [&] {
+                      mirel::AddLibraryEntry(*image, path, addOn, port);
+                      mirel::WriteSceneryLibrary(*image, path, port);
                     },
                     {}});
-  series.push_back({"plain: read whole file, write it back",
+  series.push_back({"floor",
                     [&] { PlainWrite(path, original); },
-                    [&] { PlainWrite(path, mirel::ReadWholeFile(path)); },
+                    [&] { mirel::WriteFileAtomically(path, PlainRead(path)); },
                     {}});
-  series.push_back({"plain read, safe write of the same bytes",
-                    [&] { PlainWrite(path, original); },
-                    [&] { mirel::WriteFileAtomically(path, mirel::ReadWholeFile(path)); },
-                    {}});
-  series.push_back({"in memory only: parse, add entry, lay out",
-                    [] {},
+  series.push_back({"memory",
                     [&] {
-                      mirel::LibraryImage image = mirel::ParseSceneryLibrary(original);
-                      mirel::PutLibraryEntry(image, addOn);
-                      mirel::LayOutSceneryLibrary(image);
+                      freshImage();
+                      readBytes = original;
+                    },
+                    [&] {
+                      *image = mirel::ParseSceneryLibrary(std::move(readBytes));
+                      mirel::PutLibraryEntry(*image, addOn);
+                      mirel::LayOutSceneryLibrary(*image);
                     },
                     {}});
 
-  // Rounds interleave the series so that a slower stretch of the disk hits
-  // all of them alike.
   for (int round = 0; round < rounds; ++round) {
     for (Series& s : series) {
       s.prepare();
@@ -136,12 +166,10 @@ int main(int argc, char** argv) {
       s.micros.push_back(Now() - start);
     }
   }
+  if (image->EntryCount != 1901) Fail("the registration");
   DeleteFileA(path.c_str());
 
-  std::printf("library: %zu bytes, %d entries; %d rounds\n", original.size(), big.EntryCount, rounds);
-  for (const Series& s : series) std::printf("%10.1f us  median  %s\n", Median(s.micros), s.name);
-  double registered = Median(series[0].micros);
-  std::printf("ratio register / plain read+write:       %.2f\n", registered / Median(series[1].micros));
-  std::printf("ratio register / plain read + safe write: %.2f\n", registered / Median(series[2].micros));
+  std::printf("library %zu bytes %d entries %d rounds\n", original.size(), fullSize.EntryCount, rounds);
+  for (const Series& s : series) std::printf("%s %.1f\n", s.name, Median(s.micros));
   return 0;
 }
