@@ -87,6 +87,24 @@ TEST_F(SceneryLibraryFile, WritingMakesAFileWhereThereWasNone) {
   EXPECT_EQ(library.FileLength, static_cast<int32_t>(BuildLibraryFile().size()));
 }
 
+// The temporary file is made in the target's own folder, whichever way the
+// path names it, so that the replacement stays a rename in one folder.
+TEST_F(SceneryLibraryFile, APathWithoutAFolderIsWrittenInTheCurrentFolder) {
+  char before[MAX_PATH];
+  ASSERT_NE(GetCurrentDirectoryA(MAX_PATH, before), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
+  const std::string drive = folder.Path().substr(0, 2);
+  for (const std::string& path : {std::string("world.vis"), drive + "world.vis"}) {
+    SCOPED_TRACE(path);
+    LibraryImage library = SampleImage();
+    WriteSceneryLibrary(library, path, view);
+    EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+    ASSERT_TRUE(DeleteFileA(WorldVis().c_str()));
+  }
+  ASSERT_TRUE(SetCurrentDirectoryA(before));
+}
+
 TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
   folder.MakeFolder("folder.vis");
   folder.WriteFile("hidden.vis", BuildLibraryFile());
