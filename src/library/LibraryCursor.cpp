@@ -3,14 +3,10 @@
 #include "common/Failure.h"
 
 namespace mirel {
-size_t LibraryCursor::FindZero(size_t start) const {
-  size_t end = FirstZeroByte(bytes_.data(), start, bytes_.size());
-  if (end == bytes_.size()) {
-    throw Failure(ErrorCode::InputPastEndOfFile,
-                  "the text at offset " + std::to_string(start) + " runs to the end of the " +
-                      std::to_string(bytes_.size()) + "-byte scenery library");
-  }
-  return end;
+void LibraryCursor::ThrowTextPastEnd(size_t start) const {
+  throw Failure(ErrorCode::InputPastEndOfFile,
+                "the text at offset " + std::to_string(start) + " runs to the end of the " +
+                    std::to_string(bytes_.size()) + "-byte scenery library");
 }
 
 void LibraryCursor::ThrowPastEnd(size_t offset) const {

@@ -86,8 +86,13 @@ class LibraryCursor {
 
  private:
   // The offset of the first zero byte at or after start.
-  size_t FindZero(size_t start) const;
+  size_t FindZero(size_t start) const {
+    size_t end = FirstZeroByte(bytes_.data(), start, bytes_.size());
+    if (end == bytes_.size()) ThrowTextPastEnd(start);
+    return end;
+  }
   [[noreturn]] void ThrowPastEnd(size_t offset) const;
+  [[noreturn]] void ThrowTextPastEnd(size_t start) const;
 
   std::string bytes_;
   size_t position_ = 0;

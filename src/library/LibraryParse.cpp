@@ -22,13 +22,15 @@ void GoToSection(LibraryCursor& cursor, const LibraryImage& image, int section) 
   cursor.Seek(offset);
 }
 
+[[noreturn]] void ThrowListTooLong(const char* list) {
+  throw Failure(ErrorCode::Overflow,
+                std::string("the scenery library's ") + list + " holds more than 32,767 items");
+}
+
 // Counts are 16-bit in the image; only a file far longer than any library
 // the header can describe has lists this long.
-void CountOneMore(int16_t& count, const char* list) {
-  if (count == std::numeric_limits<int16_t>::max()) {
-    throw Failure(ErrorCode::Overflow, std::string("the scenery library's ") + list +
-                                           " holds more than 32,767 items");
-  }
+inline void CountOneMore(int16_t& count, const char* list) {
+  if (count == std::numeric_limits<int16_t>::max()) ThrowListTooLong(list);
   ++count;
 }
 
