@@ -51,10 +51,11 @@ def startup_row(args):
     # The first runs start Wine's own helpers (explorer, services) and fill
     # the page cache; they are not counted, so that both programs meet the
     # same warm Wine.
-    for round_ in range(args.warmup + args.startup_runs):
+    warmup = max(args.warmup, 2)
+    for round_ in range(warmup + args.startup_runs):
         bare = time_to_window(args.mapwait, os.path.basename(args.bare), bare_dir)
         mirel = time_to_window(args.mapwait, "mrlaunch.exe", args.disc)
-        if round_ >= args.warmup:
+        if round_ >= warmup:
             runs.append((mirel, bare))
     return runs
 
