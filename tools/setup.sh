@@ -18,7 +18,7 @@ fi
 pkgs=(cmake make g++ clang libclang-rt-14-dev ninja-build
       g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
       wine wine32:i386
-      xvfb xdotool x11-utils imagemagick openbox
+      xvfb xdotool x11-utils imagemagick openbox libx11-dev
       librsvg2-bin fontconfig fonts-urw-base35
       fonts-dejavu-core googletest file xxd python3 pkg-config fuse3 libfuse3-dev)
 for p in "${pkgs[@]}"; do

@@ -3,11 +3,11 @@
 #include "app/Hover.h"
 #include "app/MainCommands.h"
 #include "app/RefreshMainWindow.h"
-#include "platform/Clock.h"
 #include "commands/InstallCommand.h"
 #include "commands/SeasonCommand.h"
 #include "commands/UninstallCommand.h"
 #include "common/CommandRunner.h"
+#include "platform/Clock.h"
 
 namespace mirel {
 

@@ -19,7 +19,9 @@ constexpr int32_t kLibraryMaxLength = 65535;
 //  - "Subscript out of range" when the word list holds more than four words,
 //    which the image cannot hold, so that no write-back can drop one;
 //  - "Overflow" when a list holds more items than a 16-bit count.
-LibraryImage ParseSceneryLibrary(const std::string& bytes);
+// The bytes are taken by value so that a caller done with them can move
+// them in: a full-size file is not worth copying only to be read.
+LibraryImage ParseSceneryLibrary(std::string bytes);
 
 // The file's bytes in the writer's layout. Leaves the new FileLength and
 // SectionOffsets in the image. Refuses, with the image untouched, an image

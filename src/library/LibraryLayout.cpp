@@ -78,11 +78,31 @@ void WriteItemList(LibraryCursor& cursor, const LibraryImage& image) {
 
 int32_t Here(const LibraryCursor& cursor) { return static_cast<int32_t>(cursor.Position()); }
 
+// The length the file will have, so that its bytes are made in one piece
+// and then overwritten, rather than copied to a larger piece each time they
+// outgrow one. Only the counted elements are laid out; CheckCounts has made
+// sure they are there.
+size_t LaidOutLength(const LibraryImage& image) {
+  size_t length = kHeaderLength + 2 * kFixedBlockZeroWords + 4;
+  length += image.FirstText.size() + 1 + image.SecondText.size() + 1;
+  length += 2 * (static_cast<size_t>(image.WordCount) + 1);
+  for (int i = 0; i < image.TextCount; ++i) length += image.Texts[i].size() + 2;
+  length += 1;
+  for (int i = 0; i < image.EntryCount; ++i) {
+    length += image.Entries[i].Path.size() + image.Entries[i].Title.size() + 5;
+  }
+  length += 1;
+  for (int i = 0; i < image.ItemCount; ++i) {
+    length += image.Items[i].Text1.size() + image.Items[i].Text2.size() + 8;
+  }
+  return length + 1;
+}
+
 }  // namespace
 
 std::string LayOutSceneryLibrary(LibraryImage& image) {
   CheckCounts(image);
-  LibraryCursor cursor;
+  LibraryCursor cursor(std::string(LaidOutLength(image), '\0'));
   // The header is filled in once the offsets are known.
   for (int i = 0; i < kHeaderLength; ++i) WriteLibByte(cursor, 0);
   for (int i = 0; i < kFixedBlockZeroWords; ++i) WriteLibWord(cursor, 0);
@@ -118,7 +138,10 @@ std::string LayOutSceneryLibrary(LibraryImage& image) {
 
   image.FileLength = fileLength;
   image.SectionOffsets = offsets;
-  return cursor.TakeBytes();
+  // The file ends where the writing ended, whatever length was foreseen.
+  std::string bytes = cursor.TakeBytes();
+  bytes.resize(length);
+  return bytes;
 }
 
 }  // namespace mirel

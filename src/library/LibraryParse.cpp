@@ -22,33 +22,50 @@ void GoToSection(LibraryCursor& cursor, const LibraryImage& image, int section) 
   cursor.Seek(offset);
 }
 
+[[noreturn]] void ThrowListTooLong(const char* list) {
+  throw Failure(ErrorCode::Overflow,
+                std::string("the scenery library's ") + list + " holds more than 32,767 items");
+}
+
 // Counts are 16-bit in the image; only a file far longer than any library
 // the header can describe has lists this long.
-void CountOneMore(int16_t& count, const char* list) {
-  if (count == std::numeric_limits<int16_t>::max()) {
-    throw Failure(ErrorCode::Overflow, std::string("the scenery library's ") + list +
-                                           " holds more than 32,767 items");
-  }
+inline void CountOneMore(int16_t& count, const char* list) {
+  if (count == std::numeric_limits<int16_t>::max()) ThrowListTooLong(list);
   ++count;
 }
 
-// Reads flags until the end flag 0, calling readItem after each flag 1. A
-// flag of any other value introduces nothing and is passed over.
-template <typename ReadItem>
-void ReadFlaggedList(LibraryCursor& cursor, int16_t& count, const char* list, ReadItem readItem) {
+// A flagged list is read twice from its start: once to count its items and
+// to meet every fault its bytes can have, then to take the items. Knowing
+// the count first gives the list its room in one allocation instead of a
+// dozen moves of everything read so far, and a faulty file fails before any
+// item is made. A flag of any other value than 0 and 1 introduces nothing
+// and is passed over. extraRoom is room for items the caller will add.
+template <typename List, typename SkipItem, typename ReadItem>
+int16_t ReadFlaggedList(LibraryCursor& cursor, const char* name, List& list, size_t extraRoom,
+                        SkipItem skipItem, ReadItem readItem) {
+  size_t start = cursor.Position();
+  int16_t count = 0;
   for (;;) {
     uint8_t flag = ReadLibByte(cursor);
-    if (flag == 0) return;
+    if (flag == 0) break;
     if (flag != 1) continue;
-    CountOneMore(count, list);
-    readItem();
+    CountOneMore(count, name);
+    skipItem();
   }
+  list.reserve(static_cast<size_t>(count) + extraRoom);
+  cursor.Seek(start);
+  for (int16_t read = 0; read < count;) {
+    if (ReadLibByte(cursor) != 1) continue;
+    readItem(list.emplace_back());
+    ++read;
+  }
+  return count;
 }
 
 }  // namespace
 
-LibraryImage ParseSceneryLibrary(const std::string& bytes) {
-  LibraryCursor cursor(bytes);
+LibraryImage ParseSceneryLibrary(std::string bytes) {
+  LibraryCursor cursor(std::move(bytes));
   LibraryImage image;
   image.FileLength = ReadLibWord(cursor);
   image.HeaderWord = ReadLibWord(cursor);
@@ -73,30 +90,47 @@ LibraryImage ParseSceneryLibrary(const std::string& bytes) {
   }
 
   GoToSection(cursor, image, 6);
-  ReadFlaggedList(cursor, image.TextCount, "text list",
-                  [&] { image.Texts.push_back(ReadLibText(cursor)); });
+  image.TextCount = ReadFlaggedList(
+      cursor, "text list", image.Texts, 0, [&] { cursor.SkipText(); },
+      [&](std::string& text) { text = ReadLibText(cursor); });
 
+  // One place more in the area list: an install puts the add-on's entry at
+  // its top, which would otherwise move every entry to a new array.
   GoToSection(cursor, image, 4);
-  ReadFlaggedList(cursor, image.EntryCount, "area list", [&] {
-    LibraryEntry entry;
-    entry.Level = ReadLibByte(cursor);
-    entry.Active = ReadLibByte(cursor);
-    entry.Path = ReadLibText(cursor);
-    entry.Title = ReadLibText(cursor);
-    image.Entries.push_back(std::move(entry));
-  });
+  image.EntryCount = ReadFlaggedList(
+      cursor, "area list", image.Entries, 1,
+      [&] {
+        ReadLibByte(cursor);
+        ReadLibByte(cursor);
+        cursor.SkipText();
+        cursor.SkipText();
+      },
+      [&](LibraryEntry& entry) {
+        entry.Level = ReadLibByte(cursor);
+        entry.Active = ReadLibByte(cursor);
+        entry.Path = ReadLibText(cursor);
+        entry.Title = ReadLibText(cursor);
+      });
 
   GoToSection(cursor, image, 5);
-  ReadFlaggedList(cursor, image.ItemCount, "item list", [&] {
-    LibraryItem item;
-    item.Value1 = ReadLibByte(cursor);
-    item.Value2 = ReadLibWord(cursor);
-    item.Value3 = ReadLibByte(cursor);
-    item.Value4 = ReadLibByte(cursor);
-    item.Text1 = ReadLibText(cursor);
-    item.Text2 = ReadLibText(cursor);
-    image.Items.push_back(std::move(item));
-  });
+  image.ItemCount = ReadFlaggedList(
+      cursor, "item list", image.Items, 0,
+      [&] {
+        ReadLibByte(cursor);
+        ReadLibWord(cursor);
+        ReadLibByte(cursor);
+        ReadLibByte(cursor);
+        cursor.SkipText();
+        cursor.SkipText();
+      },
+      [&](LibraryItem& item) {
+        item.Value1 = ReadLibByte(cursor);
+        item.Value2 = ReadLibWord(cursor);
+        item.Value3 = ReadLibByte(cursor);
+        item.Value4 = ReadLibByte(cursor);
+        item.Text1 = ReadLibText(cursor);
+        item.Text2 = ReadLibText(cursor);
+      });
   return image;
 }
 

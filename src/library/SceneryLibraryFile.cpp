@@ -1,11 +1,13 @@
 #include "library/SceneryLibraryFile.h"
 
+#include <utility>
+
 #include "common/Failure.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "library/LibraryGuard.h"
 #include "platform/AtomicFile.h"
-#include "platform/Listing.h"
+#include "platform/FileSystem.h"
 #include "platform/WholeFile.h"
 
 namespace mirel {
@@ -14,7 +16,7 @@ bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
   return RunGuardedStep(port, [&] {
     std::string bytes = ReadWholeFile(path);
     try {
-      library = ParseSceneryLibrary(bytes);
+      library = ParseSceneryLibrary(std::move(bytes));
     } catch (const Failure& failure) {
       throw Failure(failure.Code(), path + ": " + failure.Detail());
     }
@@ -29,7 +31,7 @@ void WriteSceneryLibrary(LibraryImage& library, const std::string& path, Message
 
 bool AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return false;
+  if (!IsPlainFile(path)) return false;
   if (!ReadSceneryLibrary(library, path, port)) return false;
   PutLibraryEntry(library, entry);
   return true;
@@ -37,7 +39,7 @@ bool AddLibraryEntry(LibraryImage& library, const std::string& path, const Libra
 
 bool RemoveLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                         MessagePort& port) {
-  if (!ListingFinds(path, ListKind::PlainFiles)) return false;
+  if (!IsPlainFile(path)) return false;
   if (!ReadSceneryLibrary(library, path, port)) return false;
   int16_t position = FindLibraryEntry(library, entry);
   if (position == 0) return false;

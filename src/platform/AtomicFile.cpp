@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "common/Failure.h"
@@ -11,23 +12,23 @@
 namespace mirel {
 namespace {
 
-// The folder part of a path: the temporary file must lie on the same volume
-// as the target for the replacement to be a rename.
-std::string FolderOf(const std::string& path) {
+// Where a name in the target's folder begins: the temporary file must lie
+// on the same volume as the target for the replacement to be a rename.
+std::string FolderPrefixOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of("\\/");
   if (slash == std::string::npos) {
-    // "C:world.vis" lies in the current folder of drive C.
-    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+    // "C:world.vis" lies in the current folder of drive C, and so does
+    // "C:vis1A2B.tmp".
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string();
   }
-  // "C:\world.vis" lies in the root, whose name keeps its backslash.
-  if (slash == 2 && path[1] == ':') return path.substr(0, 3);
-  return path.substr(0, slash);
+  return path.substr(0, slash + 1);
 }
 
 // Deletes the temporary file on the way out unless it became the target.
+// Made before the file's handle, so that the handle is closed first.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  TemporaryFile() = default;
   ~TemporaryFile() {
     // Already failing: a file that cannot be removed here cannot be
     // reported either, and the old file is untouched all the same.
@@ -37,11 +38,38 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const std::string& Path() const { return path_; }
+  void Made(std::string path) { path_ = std::move(path); }
   void Keep() { path_.clear(); }
 
  private:
   std::string path_;
 };
+
+// Makes a file of a name that nothing in the target's folder has, open for
+// writing. GetTempFileNameA would make the file, close it and leave it to be
+// opened again: under Wine that open and close cost as much as the rest of
+// the write bar the flush. The names are those it makes, "visXXXX.tmp", the
+// number starting from the clock and counting on while the name is taken.
+UniqueFile MakeTemporaryBeside(const std::string& path, TemporaryFile& temporary) {
+  const std::string prefix = FolderPrefixOf(path);
+  const unsigned start = GetTickCount();
+  for (unsigned i = 0; i < 0x10000; ++i) {
+    char name[kTemporaryNameLength + 1];
+    std::snprintf(name, sizeof name, "vis%04X.tmp", (start + i) & 0xFFFF);
+    std::string candidate = prefix + name;
+    UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) {
+      temporary.Made(std::move(candidate));
+      return file;
+    }
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+      ThrowWin32Error(error, "making a temporary file beside " + path);
+    }
+  }
+  ThrowWin32Error(ERROR_FILE_EXISTS, "making a temporary file beside " + path);
+}
 
 void WriteAll(HANDLE file, const std::string& bytes, const std::string& path) {
   size_t done = 0;
@@ -58,21 +86,11 @@ void WriteAll(HANDLE file, const std::string& bytes, const std::string& path) {
   }
 }
 
-void WriteAndFlush(const std::string& path, const std::string& bytes) {
-  UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) ThrowLastError("creating " + path);
-  WriteAll(file.Get(), bytes, path);
-  if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + path);
-  // Closing can still report a failed write, so it is checked here rather
-  // than left to the owner.
-  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
-}
-
 }  // namespace
 
 void CheckRoomForTemporaryFile(const std::string& path) {
-  std::string folder = FolderOf(path);
+  std::string folder = FolderPrefixOf(path);
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   if (folder.size() <= kTemporaryFolderLimit) return;
   throw Failure(ErrorCode::BadFileName,
                 "the folder " + folder + " is " + std::to_string(folder.size()) +
@@ -82,13 +100,13 @@ void CheckRoomForTemporaryFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   CheckRoomForTemporaryFile(path);
-  static_assert(kTemporaryFolderLimit + 14 == MAX_PATH, "the temporary name's buffer");
-  char name[MAX_PATH] = "";
-  if (!GetTempFileNameA(FolderOf(path).c_str(), "vis", 0, name)) {
-    ThrowLastError("making a temporary file beside " + path);
-  }
-  TemporaryFile temporary(name);
-  WriteAndFlush(temporary.Path(), bytes);
+  TemporaryFile temporary;
+  UniqueFile file = MakeTemporaryBeside(path, temporary);
+  WriteAll(file.Get(), bytes, temporary.Path());
+  if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + temporary.Path());
+  // Closing can still report a failed write, so it is checked here rather
+  // than left to the owner.
+  if (!CloseHandle(file.Release())) ThrowLastError("closing " + temporary.Path());
   if (!MoveFileExA(temporary.Path().c_str(), path.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ThrowLastError("replacing " + path);

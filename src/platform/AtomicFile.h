@@ -4,10 +4,11 @@
 
 namespace mirel {
 
-// The longest folder that can take the temporary file: the system makes
-// its name in a buffer of MAX_PATH (260) characters and needs 14 of them
-// for the backslash, the 12 characters of the name and the final zero.
-constexpr std::size_t kTemporaryFolderLimit = 260 - 14;
+// The temporary file is named "visXXXX.tmp" in the target's folder. A path
+// holds at most 259 characters (MAX_PATH with its final zero), so the
+// longest folder that can take it leaves room for a backslash and the name.
+constexpr std::size_t kTemporaryNameLength = 11;
+constexpr std::size_t kTemporaryFolderLimit = 260 - 1 - 1 - kTemporaryNameLength;
 
 // Throws Failure(BadFileName), naming the folder and its length, when the
 // folder of path is too long for the temporary file; before anything is

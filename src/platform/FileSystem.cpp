@@ -2,20 +2,100 @@
 
 #include <windows.h>
 
+#include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
 
-void CopyFileReplacing(const std::string& source, const std::string& target) {
-  if (!CopyFileA(source.c_str(), target.c_str(), FALSE)) {
-    ThrowLastError("copying " + source + " to " + target);
+bool IsPlainFile(const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos) return false;
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    // The errors that the listing takes for "nothing there": a name that
+    // no file can have cannot name one either.
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+        error == ERROR_BAD_PATHNAME || error == ERROR_DIRECTORY) {
+      return false;
+    }
+    ThrowWin32Error(error, "looking for " + path);
+  }
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+namespace {
+
+// The target of a copy that is under way: deleted again when the copy fails
+// after the target was made. Declared before the target's handle, so that
+// the handle is closed first and the file can go.
+class BegunTarget {
+ public:
+  ~BegunTarget() {
+    // Already failing: a target that cannot be removed cannot be reported.
+    if (!path_.empty()) DeleteFileA(path_.c_str());
+  }
+  void Begin(const std::string& path) { path_ = path; }
+  void Finish() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+void WriteAll(HANDLE file, const char* bytes, DWORD count, const std::string& path) {
+  while (count > 0) {
+    DWORD wrote = 0;
+    if (!WriteFile(file, bytes, count, &wrote, nullptr)) ThrowLastError("writing " + path);
+    // A full disk can show as a write that succeeds with fewer bytes (Wine
+    // does so), and then as one that writes none.
+    if (wrote == 0) ThrowWin32Error(ERROR_DISK_FULL, "writing " + path);
+    bytes += wrote;
+    count -= wrote;
   }
 }
 
-void SetNormalAttributes(const std::string& path) {
-  if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL)) {
-    ThrowLastError("setting the attributes of " + path);
+}  // namespace
+
+// CopyFileA would do the same work with more calls: under Wine it opens the
+// target once more to see whether it is the source, reads 64 KiB at a time,
+// and the attributes would then take an open, a change and a close of their
+// own by path. Here each file takes two opens, its reads and writes, one
+// change of its basic information through the open handle, and two closes.
+void CopyFileReplacing(const std::string& source, const std::string& target, CopyBuffer& buffer) {
+  const std::string what = "copying " + source + " to " + target;
+  UniqueFile from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!from) ThrowLastError(what);
+  FILETIME written;
+  if (!GetFileTime(from.Get(), nullptr, nullptr, &written)) ThrowLastError(what);
+
+  BegunTarget begun;
+  // Normal attributes from the start; an existing read-only, hidden or
+  // system target is refused here, as CopyFileA refuses it.
+  UniqueFile to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
+  if (!to) ThrowLastError(what);
+  begun.Begin(target);
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(from.Get(), buffer.Data(), static_cast<DWORD>(CopyBuffer::kBytes), &got, nullptr)) {
+      ThrowLastError("reading " + source);
+    }
+    if (got == 0) break;
+    WriteAll(to.Get(), buffer.Data(), got, target);
   }
+  // Windows marks every file it makes for archiving; the mark is cleared
+  // after the last write, which would set it again. The times left at zero
+  // stay as they are.
+  FILE_BASIC_INFO basic{};
+  basic.LastWriteTime.LowPart = written.dwLowDateTime;
+  basic.LastWriteTime.HighPart = static_cast<LONG>(written.dwHighDateTime);
+  basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  if (!SetFileInformationByHandle(to.Get(), FileBasicInfo, &basic, sizeof basic)) {
+    ThrowLastError("setting the attributes of " + target);
+  }
+  // Closing can still report a failed write.
+  if (!CloseHandle(to.Release())) ThrowLastError("closing " + target);
+  begun.Finish();
 }
 
 void DeleteOneFile(const std::string& path) {
@@ -28,13 +108,6 @@ void MakeDirectory(const std::string& path) {
 
 void RemoveDirectoryAt(const std::string& path) {
   if (!RemoveDirectoryA(path.c_str())) ThrowLastError("removing the folder " + path);
-}
-
-bool IsPlainFile(const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos) return false;
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
 uint64_t FileSizeOf(const std::string& path) {

@@ -1,19 +1,42 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mirel {
 
+// Room for the bytes of a copy, kept from file to file of a run. A megabyte
+// takes the disc's files in one read each; its pages are only touched as
+// far as the largest file reaches.
+class CopyBuffer {
+ public:
+  static constexpr size_t kBytes = 1 << 20;
+  CopyBuffer() : bytes_(new char[kBytes]) {}
+  char* Data() const { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+};
+
+// Copies source to target, making the target or replacing a file there,
+// and leaves the target with normal attributes (read-only, hidden, system
+// and archive cleared) and the source's time of last change. A failure
+// stops at once; a target that was begun is deleted again, so that no half
+// file stays behind.
+void CopyFileReplacing(const std::string& source, const std::string& target, CopyBuffer& buffer);
+
 // Thin checked wrappers: each throws a Failure when the system refuses.
-void CopyFileReplacing(const std::string& source, const std::string& target);
-void SetNormalAttributes(const std::string& path);
 void DeleteOneFile(const std::string& path);
 void MakeDirectory(const std::string& path);
 void RemoveDirectoryAt(const std::string& path);
 
 // Whether a plain file (no folder, not hidden, not system) stands at
-// exactly this path. "*" and "?" are no wildcards here: a name that holds
-// them can be no file's, and gives false.
+// exactly this path: what the plain-file listing finds for one name, in
+// one attribute query instead of a directory search, which under Wine
+// costs some twenty times as much. "*" and "?" are no wildcards here: a
+// name that holds them can be no file's, and gives false. A path that names
+// nothing is false; a drive that cannot be read raises a Failure.
 bool IsPlainFile(const std::string& path);
 
 // The size of a file in bytes; 0 for a path that names no file.

@@ -55,6 +55,44 @@ TEST(LibraryCursor, TextsEndAtTheirZeroByteAndKeepHighCharacters) {
   EXPECT_EQ(writer.Bytes(), std::string("\xE9t\xFF\0\0", 5));
 }
 
+// The zero byte is looked for four bytes at a time: every length, at every
+// start within a word, with bytes whose high bit is set or that are 1 (the
+// ones a word-wide test can mistake for zeros) before and after the end.
+TEST(LibraryCursor, TextsEndAtTheirOwnZeroByteWhateverTheirLengthAndPlace) {
+  const std::string neighbours[] = {std::string("\x80", 1), std::string("\x01", 1), std::string("\xFF", 1), "a"};
+  for (size_t lead = 0; lead < 4; ++lead) {
+    for (size_t length = 0; length < 13; ++length) {
+      for (const std::string& fill : neighbours) {
+        SCOPED_TRACE("lead " + std::to_string(lead) + ", length " + std::to_string(length) + ", fill " +
+                     std::to_string(static_cast<unsigned char>(fill[0])));
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += i % 2 ? fill : std::string("\x81", 1);
+        std::string bytes = std::string(lead, 'x') + text + std::string(1, '\0') + fill + fill + fill;
+        LibraryCursor reader(bytes);
+        reader.Seek(lead);
+        EXPECT_EQ(ReadLibText(reader), text);
+        EXPECT_EQ(reader.Position(), lead + length + 1);
+
+        // The same text without its zero byte runs to the end of the file.
+        LibraryCursor unended(std::string(lead, 'x') + text);
+        unended.Seek(lead);
+        const testing::RaisedFailure failure = testing::FailureOf([&] { ReadLibText(unended); });
+        EXPECT_EQ(failure.code, ErrorCode::InputPastEndOfFile);
+
+        // A zero byte at any place inside a text to write is refused.
+        for (size_t zeroAt = 0; zeroAt < length; ++zeroAt) {
+          std::string withZero = text;
+          withZero[zeroAt] = '\0';
+          LibraryCursor writer;
+          EXPECT_EQ(testing::FailureCodeOf([&] { WriteLibText(writer, withZero); }), ErrorCode::InvalidCall)
+              << "the zero at " << zeroAt;
+          EXPECT_EQ(writer.Bytes(), "");
+        }
+      }
+    }
+  }
+}
+
 TEST(LibraryCursor, ReadingPastTheEndIsInputPastEndOfFile) {
   const struct {
     const char* name;

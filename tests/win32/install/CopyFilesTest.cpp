@@ -8,6 +8,9 @@
 #include "common/Failure.h"
 #include "FailureCode.h"
 #include "install/SourceLists.h"
+#include "PatchBytes.h"
+#include "platform/FileSystem.h"
+#include "platform/Handles.h"
 #include "platform/Listing.h"
 #include "ScriptedView.h"
 #include "TempFolder.h"
@@ -147,6 +150,70 @@ TEST_F(CopyFiles, FailedCopyStopsAtThatFile) {
   EXPECT_FALSE(testing::FileExists(target + "c.bgl"));
   EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
   EXPECT_EQ(state.Files.FilesCopied, 2);
+}
+
+TEST_F(CopyFiles, EveryLengthArrivesByteForByte) {
+  // Empty, one byte, the copy's buffer and one byte either side of it, and
+  // several buffers' worth.
+  const size_t buffer = CopyBuffer::kBytes;
+  const size_t lengths[] = {0, 1, buffer - 1, buffer, buffer + 1, 3 * buffer + 12345};
+  FileList names;
+  for (size_t length : lengths) {
+    std::string name = "f" + std::to_string(length) + ".bgl";
+    disc.WriteFile("SCENERY\\" + name, testing::PatternBytes(length, static_cast<unsigned>(length % 97)));
+    names.push_back(name);
+  }
+  CopyFileList(state, view, names, source, target);
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(ReadFileBytes(target + names[i]), ReadFileBytes(source + names[i]));
+  }
+}
+
+TEST_F(CopyFiles, TheCopyKeepsTheSourcesTimeOfLastChange) {
+  disc.WriteFile("SCENERY\\old.bgl", "from 1998");
+  FILETIME old;
+  SYSTEMTIME day{1998, 6, 0, 15, 12, 30, 0, 0};
+  ASSERT_TRUE(SystemTimeToFileTime(&day, &old));
+  {
+    UniqueFile file(CreateFileA((source + "old.bgl").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file.Valid());
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &old));
+  }
+  CopyFileList(state, view, {"old.bgl"}, source, target);
+  WIN32_FILE_ATTRIBUTE_DATA copied;
+  ASSERT_TRUE(GetFileAttributesExA((target + "old.bgl").c_str(), GetFileExInfoStandard, &copied));
+  EXPECT_EQ(CompareFileTime(&copied.ftLastWriteTime, &old), 0);
+}
+
+// A file that another program holds open without sharing it, as the
+// source or as the target: the copy stops there with "Permission denied",
+// a target that was there keeps its bytes, and nothing stays open.
+TEST_F(CopyFiles, AFileHeldOpenElsewhereStopsTheCopyWithPermissionDenied) {
+  const struct {
+    const char* name;
+    bool holdTarget;
+  } cases[] = {{"source held", false}, {"target held", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    disc.WriteFile("SCENERY\\a.bgl", "a");
+    disc.WriteFile("SCENERY\\held.bgl", "new bytes");
+    disc.WriteFile("Mirel\\SCENERY\\held.bgl", "old bytes");
+    std::string held = (c.holdTarget ? target : source) + "held.bgl";
+    {
+      UniqueFile holder(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr));
+      ASSERT_TRUE(holder.Valid());
+      const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl", "held.bgl", "c.bgl"}, source, target); });
+      EXPECT_EQ(failure.code, ErrorCode::PermissionDenied) << failure.text;
+    }
+    EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "a");
+    EXPECT_EQ(ReadFileBytes(target + "held.bgl"), "old bytes");
+    EXPECT_TRUE(testing::OpenedByNobody(source + "held.bgl"));
+    EXPECT_TRUE(testing::OpenedByNobody(target + "held.bgl"));
+    EXPECT_EQ(view.LastCaption().rfind("Copying held.bgl", 0), 0u);
+  }
 }
 
 TEST_F(CopyFiles, MissingTargetFolderFailsAtTheFirstFile) {

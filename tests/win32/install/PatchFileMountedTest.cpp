@@ -1,4 +1,4 @@
-// Patch failures that need a drive of their own: run by
+// Patch and copy failures that need a drive of their own: run by
 // mounted_patch_test.sh, which mounts a read-only drive, a full one and a
 // disc scratched part-way and names them in MIREL_READONLY_DIR,
 // MIREL_FULL_DIR and MIREL_SCRATCHED_DIR.
@@ -8,10 +8,12 @@
 
 #include <cstdlib>
 
+#include "commands/CopyFileList.h"
 #include "common/Failure.h"
 #include "FailureCode.h"
 #include "install/PatchFile.h"
 #include "PatchBytes.h"
+#include "ScriptedView.h"
 #include "TempFolder.h"
 
 namespace mirel {
@@ -76,6 +78,26 @@ TEST(MountedPatchFile, APatchWhoseReadFailsPartWayLeavesTheTargetUntouched) {
   EXPECT_TRUE(ReadFileBytes(simulator / "munich.bgl") == target) << "the target was changed";
   EXPECT_TRUE(OpenedByNobody(simulator / "munich.bgl"));
   EXPECT_TRUE(OpenedByNobody(patch));
+}
+
+TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
+  const std::string full = FolderFromEnvironment("MIREL_FULL_DIR") + "\\";
+  TempFolder disc;
+  disc.WriteFile("empty.bin", "");  // needs no room for its bytes
+  disc.WriteFile("big.bin", PatternBytes(256 * 1024, 2));
+  disc.WriteFile("after.bin", "");
+  SharedState state;
+  state.Lang.Messages.Set(31, 0, "Copying");
+  state.Files.FilesTotal = 4;
+  testing::ScriptedView view;
+  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"empty.bin", "big.bin", "after.bin"}, disc.Path() + "\\", full); });
+  EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
+  EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
+  EXPECT_TRUE(testing::FileExists(full + "empty.bin"));
+  EXPECT_FALSE(testing::FileExists(full + "big.bin")) << "a half copy stayed";
+  EXPECT_FALSE(testing::FileExists(full + "after.bin"));
+  EXPECT_TRUE(OpenedByNobody(disc / "big.bin"));
+  EXPECT_TRUE(DeleteFileA((full + "empty.bin").c_str())) << GetLastError();
 }
 
 }  // namespace

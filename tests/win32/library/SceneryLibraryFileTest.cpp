@@ -89,11 +89,32 @@ TEST_F(SceneryLibraryFile, WritingMakesAFileWhereThereWasNone) {
   EXPECT_EQ(library.FileLength, static_cast<int32_t>(BuildLibraryFile().size()));
 }
 
+// The temporary file is made in the target's own folder, whichever way the
+// path names it, so that the replacement stays a rename in one folder.
+TEST_F(SceneryLibraryFile, APathWithoutAFolderIsWrittenInTheCurrentFolder) {
+  char before[MAX_PATH];
+  ASSERT_NE(GetCurrentDirectoryA(MAX_PATH, before), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.Path().c_str()));
+  const std::string drive = folder.Path().substr(0, 2);
+  for (const std::string& path : {std::string("world.vis"), drive + "world.vis"}) {
+    SCOPED_TRACE(path);
+    LibraryImage library = SampleImage();
+    WriteSceneryLibrary(library, path, view);
+    EXPECT_EQ(ReadFileBytes(WorldVis()), BuildLibraryFile());
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+    ASSERT_TRUE(DeleteFileA(WorldVis().c_str()));
+  }
+  ASSERT_TRUE(SetCurrentDirectoryA(before));
+}
+
 TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
   folder.MakeFolder("folder.vis");
   folder.WriteFile("hidden.vis", BuildLibraryFile());
   folder.SetAttributes("hidden.vis", FILE_ATTRIBUTE_HIDDEN);
-  for (const char* name : {"missing.vis", "folder.vis", "hidden.vis", "nofolder\\world.vis"}) {
+  folder.WriteFile("system.vis", BuildLibraryFile());
+  folder.SetAttributes("system.vis", FILE_ATTRIBUTE_SYSTEM);
+  for (const char* name : {"missing.vis", "folder.vis", "hidden.vis", "system.vis", "nofolder\\world.vis",
+                           "bad|name.vis"}) {
     SCOPED_TRACE(name);
     LibraryImage library = Sentinel();
     AddLibraryEntry(library, folder / name, kAddOnEntry, view);
@@ -102,6 +123,18 @@ TEST_F(SceneryLibraryFile, AddAndRemoveLeaveTheImageAloneWithoutAPlainFile) {
     EXPECT_EQ(TitlesOf(library), TitlesOf(Sentinel()));
   }
   EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SceneryLibraryFile, AReadOnlyOrArchivedLibraryIsAPlainFileAndIsRead) {
+  for (unsigned long attributes : {FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_ARCHIVE}) {
+    SCOPED_TRACE(attributes);
+    folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A"})));
+    folder.SetAttributes("world.vis", attributes);
+    LibraryImage library = Sentinel();
+    AddLibraryEntry(library, WorldVis(), kAddOnEntry, view);
+    EXPECT_EQ(TitlesOf(library), (Titles{kAddOnEntry.Title, "A"}));
+    folder.SetAttributes("world.vis", FILE_ATTRIBUTE_NORMAL);
+  }
 }
 
 TEST_F(SceneryLibraryFile, AddPutsANewEntryAtTheTopOfTheFilesList) {
