@@ -40,7 +40,7 @@ constexpr int kTooLarge = -2;
 
 // What the small reader allows. It knows the exact decimal value, but the
 // program goes through a double; where the two could round differently
-// (within 1e-12 of a half, or next to the largest double) both are allowed
+// (within 1e-13 of a half, or next to the largest double) both are allowed
 // and the program's pick is followed.
 struct Verdict {
   int first;
@@ -52,9 +52,12 @@ Verdict Exactly(int outcome) { return {outcome, outcome}; }
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
+// The digit's value in base 8 or 16, or -1.
 int DigitIn(int c, int base) {
-  int value = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
-  return value < base ? value : -1;
+  static const std::string kDigits = "0123456789abcdef";
+  if (c >= 'A' && c <= 'F') c += 'a' - 'A';
+  size_t value = c < 0 ? std::string::npos : kDigits.find(static_cast<char>(c));
+  return value < static_cast<size_t>(base) ? static_cast<int>(value) : -1;
 }
 
 // The line with blanks, tabs and line feeds taken out: they are skipped
@@ -68,8 +71,6 @@ class Squeezed {
   }
   int Peek() const { return at_ < kept_.size() ? static_cast<unsigned char>(kept_[at_]) : -1; }
   void Next() { ++at_; }
-  size_t At() const { return at_; }
-  void Back(size_t at) { at_ = at; }
 
  private:
   std::string kept_;
@@ -96,9 +97,9 @@ Verdict ReadDecimal(Squeezed& s) {
   }
   if (whole.empty() && fraction.empty()) return Exactly(0);
 
-  // Clamped far beyond any exponent that could matter for this input.
+  // Nothing is read after the number, so an E without digits can simply be
+  // left. The exponent is clamped far beyond any that could matter.
   int64_t exponent = 0;
-  size_t beforeE = s.At();
   if (s.Peek() == 'E' || s.Peek() == 'e') {
     s.Next();
     int64_t sign = 1;
@@ -111,8 +112,6 @@ Verdict ReadDecimal(Squeezed& s) {
         if (exponent < 1000000000000) exponent = exponent * 10 + (s.Peek() - '0');
       }
       exponent *= sign;
-    } else {
-      s.Back(beforeE);
     }
   }
 
