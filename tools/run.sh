@@ -26,7 +26,6 @@
 #   --screenshot PNG  the screenshot without a display (build/run-screenshot.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
 
 usage() { sed -n '/^# Usage:/,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2; }
 fresh='' build='' prefix=$root/build/run-prefix disc=$root/build/disc shot=$root/build/run-screenshot.png
@@ -47,6 +46,8 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# Relative paths given above are the caller's; from here on the repository's.
+cd "$root"
 
 if [ -z "$build" ]; then
   build=$root/build/win32

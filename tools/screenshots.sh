@@ -19,13 +19,13 @@
 #                     already built; no set-up and no build
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
 build=
 case ${1:-} in
   --prebuilt) build=$(cd "${2:?--prebuilt needs a build folder}" && pwd) ;;
   "") ;;
   *) sed -n '/^# Usage:/,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
 esac
+cd "$root"
 if [ -z "$build" ]; then
   build=$root/build/win32
   bash tools/setup.sh
