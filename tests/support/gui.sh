@@ -324,6 +324,23 @@ double_click_on() {
 
 screenshot() { import -window root "$1"; }
 
+# window_shot ID PNG: the window as the user sees it, with the frame that the
+# window manager draws around it, cut out of the screen. The PNG records the
+# DPI in force and no time stamps, so that a picture made again of the same
+# screen is the same file.
+window_shot() {
+  local x y w h left right top bottom
+  read -r x y w h < <(client_geometry "$1")
+  # Unmanaged windows (menus, drop-down lists) have no frame.
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/^.*= *//p' | tr -d ',') || true
+  left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+  import -window root "$gui_work/window-shot.png"
+  convert "$gui_work/window-shot.png" \
+    -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" +repage \
+    -units PixelsPerInch -density "$GUI_DPI" -define png:exclude-chunks=date,time "$2"
+}
+
 # pixel PNG X Y: the colour at a point of a screenshot as #RRGGBB.
 pixel() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'
@@ -348,6 +365,22 @@ wait_changed() {
 gui_changed() {
   control_shot "$1" "$2" "$gui_work/changed.png" &&
     [ "$(compare -metric AE "$3" "$gui_work/changed.png" null: 2>&1)" != 0 ]
+}
+
+# image_part_shown ID BITMAP CONTROL LEFT TOP WIDTH HEIGHT: whether that
+# part of the bitmap, in the bitmap's own pixels, stands exactly at the same
+# place of the control now. A part away from the images that a screen may
+# light tells one background from another whatever is lit.
+image_part_shown() {
+  local cx cy
+  read -r cx cy _ _ < <(client_geometry "$1") || return 1
+  gui_place "$3"
+  import -window root "$gui_work/part-shot.png" || return 1
+  convert "$gui_work/part-shot.png" -crop "${6}x$7+$((cx + place_left + $4))+$((cy + place_top + $5))" +repage \
+    "$gui_work/part-actual.png" || return 1
+  convert "$2" -crop "${6}x$7+$4+$5" +repage "$gui_work/part-expected.png" || return 1
+  gui_seen="$(compare -metric AE "$gui_work/part-expected.png" "$gui_work/part-actual.png" null: 2>&1) pixels of $(basename "$2") differ"
+  [ "$gui_seen" = "0 pixels of $(basename "$2") differ" ]
 }
 
 # wait_image ID BITMAP CONTROL: waits until the bitmap's pixels stand
