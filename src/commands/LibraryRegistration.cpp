@@ -13,9 +13,7 @@ namespace {
 // Only ASCII letters are lowered, so that the test does not depend on the
 // user's locale (a Turkish one lowers "I" to a dotless i). Blanks around a
 // title cannot change whether it contains the word, so none are trimmed.
-bool TitleNamesMirel(const std::string& title) {
-  return LowerAscii(title).find("mirel") != std::string::npos;
-}
+bool TitleNamesMirel(const std::string& title) { return ContainsAsciiCaseless(title, "mirel"); }
 
 // Other areas of the add-on's name, such as those of older releases, are
 // switched off so that the simulator does not draw two of them. Position 1,

@@ -1,5 +1,7 @@
 #include "common/Paths.h"
 
+#include <algorithm>
+
 namespace mirel {
 
 std::string WithTrailingBackslash(const std::string& path) {
@@ -19,6 +21,13 @@ std::string LowerAscii(std::string text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return text;
+}
+
+bool ContainsAsciiCaseless(const std::string& text, const std::string& lowerWord) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto found = std::search(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
+                           [&](char a, char b) { return lower(a) == b; });
+  return found != text.end() || lowerWord.empty();
 }
 
 std::string TrimBlanks(const std::string& text) {

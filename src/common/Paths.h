@@ -12,6 +12,10 @@ std::string WithTrailingBackslash(const std::string& path);
 std::string UpperAscii(std::string text);
 std::string LowerAscii(std::string text);
 
+// Whether text holds a word of lower-case ASCII letters in any letter case,
+// found without making a lower-cased copy of the text.
+bool ContainsAsciiCaseless(const std::string& text, const std::string& lowerWord);
+
 // Removes leading and trailing blanks (not tabs).
 std::string TrimBlanks(const std::string& text);
 

@@ -12,9 +12,7 @@ namespace {
 
 // ASCII lower case is enough: the word looked for is ASCII, and no letter
 // of the code page lowers into one of its letters.
-bool HoldsLanguageName(const std::string& line) {
-  return LowerAscii(line).find("languagename") != std::string::npos;
-}
+bool HoldsLanguageName(const std::string& line) { return ContainsAsciiCaseless(line, "languagename"); }
 
 }  // namespace
 

@@ -60,28 +60,22 @@ class LibraryCursor {
     size_t start = position_;
     size_t end = FindZero(start);
     position_ = end + 1;
-    return std::string(bytes_.data() + start, end - start);
+    // Made from unsigned bytes, which the string copies in a loop of its
+    // own: for texts of a few dozen bytes that is quicker than the call into
+    // the C library's memcpy (Wine's msvcrt) that char pointers would get.
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes_.data() + start);
+    return std::string(first, first + (end - start));
   }
   // Passes over a text as NextText reads it, without keeping it.
   void SkipText() { position_ = FindZero(position_) + 1; }
 
-  // Overwrite the bytes at the position, or append at the end.
-  void PutByte(uint8_t value) {
-    char byte = static_cast<char>(value);
-    if (position_ == bytes_.size()) {
-      bytes_.push_back(byte);
-    } else {
-      bytes_[position_] = byte;
-    }
-    ++position_;
-  }
-  void PutBytes(const std::string& bytes) {
-    if (bytes_.size() - position_ >= bytes.size()) {
-      std::memcpy(&bytes_[position_], bytes.data(), bytes.size());
-    } else {
-      bytes_.replace(position_, bytes.size(), bytes);
-    }
-    position_ += bytes.size();
+  // Room for count bytes at the position, overwriting what is there or
+  // growing the bytes at the end; the position moves past them.
+  char* Place(size_t count) {
+    if (bytes_.size() - position_ < count) bytes_.resize(position_ + count);
+    char* place = &bytes_[position_];
+    position_ += count;
+    return place;
   }
 
  private:
@@ -115,24 +109,68 @@ inline std::string ReadLibText(LibraryCursor& cursor) { return cursor.NextText()
 
 // Values are taken as wide numbers and refused with "Overflow" when they do
 // not fit the field, so that a wrong value is never cut to a right-looking
-// one in the file.
-inline void WriteLibByte(LibraryCursor& cursor, int32_t value) {
+// one in the file. A text with a zero byte inside would end early in the
+// file and shift every field after it; it is refused with "Invalid
+// procedure call".
+inline void CheckLibByte(int32_t value) {
   if (value < 0 || value > 0xFF) ThrowLibraryValueTooWide(value, "byte");
-  cursor.PutByte(static_cast<uint8_t>(value));
 }
-
-inline void WriteLibWord(LibraryCursor& cursor, int32_t value) {
+inline void CheckLibWord(int32_t value) {
   if (value < 0 || value > 0xFFFF) ThrowLibraryValueTooWide(value, "word");
-  cursor.PutByte(static_cast<uint8_t>(value & 0xFF));
-  cursor.PutByte(static_cast<uint8_t>(value >> 8));
+}
+inline void CheckLibText(const std::string& text) {
+  if (FirstZeroByte(text.data(), 0, text.size()) != text.size()) ThrowLibraryTextWithZero();
 }
 
-// A text with a zero byte inside would end early in the file and shift
-// every field after it; it is refused with "Invalid procedure call".
+// The fields at a place that has room for them, each giving the place after
+// it: the layout knows the file's length before it writes, and writing
+// through a plain pointer keeps the compiler from reloading the position
+// after every byte.
+inline char* PutLibByte(char* out, int32_t value) {
+  CheckLibByte(value);
+  *out = static_cast<char>(value);
+  return out + 1;
+}
+inline char* PutLibWord(char* out, int32_t value) {
+  CheckLibWord(value);
+  out[0] = static_cast<char>(value & 0xFF);
+  out[1] = static_cast<char>(value >> 8);
+  return out + 2;
+}
+// Copies the text four bytes at a time and looks for a zero byte in each
+// word on the way, so that the text is gone through once, with no call into
+// the C library for the few dozen bytes of a text.
+inline char* PutLibText(char* out, const std::string& text) {
+  const char* in = text.data();
+  const size_t size = text.size();
+  size_t i = 0;
+  for (; size - i >= 4; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, in + i, sizeof word);
+    if ((word - 0x01010101u) & ~word & 0x80808080u) ThrowLibraryTextWithZero();
+    std::memcpy(out + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
+    if (in[i] == '\0') ThrowLibraryTextWithZero();
+    out[i] = in[i];
+  }
+  out[size] = '\0';
+  return out + size + 1;
+}
+
+// The same fields at the cursor's position; a value that is refused leaves
+// the bytes as they were.
+inline void WriteLibByte(LibraryCursor& cursor, int32_t value) {
+  CheckLibByte(value);
+  PutLibByte(cursor.Place(1), value);
+}
+inline void WriteLibWord(LibraryCursor& cursor, int32_t value) {
+  CheckLibWord(value);
+  PutLibWord(cursor.Place(2), value);
+}
 inline void WriteLibText(LibraryCursor& cursor, const std::string& text) {
-  if (FirstZeroByte(text.data(), 0, text.size()) != text.size()) ThrowLibraryTextWithZero();
-  cursor.PutBytes(text);
-  cursor.PutByte(0);
+  CheckLibText(text);
+  PutLibText(cursor.Place(text.size() + 1), text);
 }
 
 }  // namespace mirel

@@ -30,58 +30,58 @@ void CheckCounts(const LibraryImage& image) {
   CheckCount(image.ItemCount, image.Items, "item");
 }
 
-void WriteWordList(LibraryCursor& cursor, const LibraryImage& image) {
+char* PutWordList(char* out, const LibraryImage& image) {
   for (int i = 0; i < image.WordCount; ++i) {
     // A zero word would end the list early, and the words after it would be
     // lost on the next read.
     if (image.Words[i] == 0) {
       throw Failure(ErrorCode::InvalidCall, "the scenery library's word list cannot hold a 0");
     }
-    WriteLibWord(cursor, image.Words[i]);
+    out = PutLibWord(out, image.Words[i]);
   }
-  WriteLibWord(cursor, 0);
+  return PutLibWord(out, 0);
 }
 
-void WriteTextList(LibraryCursor& cursor, const LibraryImage& image) {
+char* PutTextList(char* out, const LibraryImage& image) {
   for (int i = 0; i < image.TextCount; ++i) {
-    WriteLibByte(cursor, 1);
-    WriteLibText(cursor, image.Texts[i]);
+    *out++ = 1;
+    out = PutLibText(out, image.Texts[i]);
   }
-  WriteLibByte(cursor, 0);
+  *out++ = 0;
+  return out;
 }
 
-void WriteAreaList(LibraryCursor& cursor, const LibraryImage& image) {
+char* PutAreaList(char* out, const LibraryImage& image) {
   for (int i = 0; i < image.EntryCount; ++i) {
     const LibraryEntry& entry = image.Entries[i];
-    WriteLibByte(cursor, 1);
-    WriteLibByte(cursor, entry.Level);
-    WriteLibByte(cursor, entry.Active);
-    WriteLibText(cursor, entry.Path);
-    WriteLibText(cursor, entry.Title);
+    *out++ = 1;
+    out = PutLibByte(out, entry.Level);
+    out = PutLibByte(out, entry.Active);
+    out = PutLibText(out, entry.Path);
+    out = PutLibText(out, entry.Title);
   }
-  WriteLibByte(cursor, 0);
+  *out++ = 0;
+  return out;
 }
 
-void WriteItemList(LibraryCursor& cursor, const LibraryImage& image) {
+char* PutItemList(char* out, const LibraryImage& image) {
   for (int i = 0; i < image.ItemCount; ++i) {
     const LibraryItem& item = image.Items[i];
-    WriteLibByte(cursor, 1);
-    WriteLibByte(cursor, item.Value1);
-    WriteLibWord(cursor, item.Value2);
-    WriteLibByte(cursor, item.Value3);
-    WriteLibByte(cursor, item.Value4);
-    WriteLibText(cursor, item.Text1);
-    WriteLibText(cursor, item.Text2);
+    *out++ = 1;
+    out = PutLibByte(out, item.Value1);
+    out = PutLibWord(out, item.Value2);
+    out = PutLibByte(out, item.Value3);
+    out = PutLibByte(out, item.Value4);
+    out = PutLibText(out, item.Text1);
+    out = PutLibText(out, item.Text2);
   }
-  WriteLibByte(cursor, 0);
+  *out++ = 0;
+  return out;
 }
 
-int32_t Here(const LibraryCursor& cursor) { return static_cast<int32_t>(cursor.Position()); }
-
 // The length the file will have, so that its bytes are made in one piece
-// and then overwritten, rather than copied to a larger piece each time they
-// outgrow one. Only the counted elements are laid out; CheckCounts has made
-// sure they are there.
+// and the fields written straight into it. Only the counted elements are
+// laid out; CheckCounts has made sure they are there.
 size_t LaidOutLength(const LibraryImage& image) {
   size_t length = kHeaderLength + 2 * kFixedBlockZeroWords + 4;
   length += image.FirstText.size() + 1 + image.SecondText.size() + 1;
@@ -102,45 +102,44 @@ size_t LaidOutLength(const LibraryImage& image) {
 
 std::string LayOutSceneryLibrary(LibraryImage& image) {
   CheckCounts(image);
-  LibraryCursor cursor(std::string(LaidOutLength(image), '\0'));
-  // The header is filled in once the offsets are known.
-  for (int i = 0; i < kHeaderLength; ++i) WriteLibByte(cursor, 0);
-  for (int i = 0; i < kFixedBlockZeroWords; ++i) WriteLibWord(cursor, 0);
-  WriteLibWord(cursor, kFixedBlockMarker);
-  WriteLibWord(cursor, 0);
-
-  std::array<int32_t, 6> offsets{};
-  offsets[0] = Here(cursor);
-  WriteLibText(cursor, image.FirstText);
-  offsets[1] = Here(cursor);
-  WriteLibText(cursor, image.SecondText);
-  offsets[2] = Here(cursor);
-  WriteWordList(cursor, image);
-  offsets[5] = Here(cursor);
-  WriteTextList(cursor, image);
-  offsets[3] = Here(cursor);
-  WriteAreaList(cursor, image);
-  offsets[4] = Here(cursor);
-  WriteItemList(cursor, image);
-
   // Past this length the header's words could no longer give the length and
   // the offsets, and the file would be corrupt.
-  size_t length = cursor.Position();
+  const size_t length = LaidOutLength(image);
   if (length > static_cast<size_t>(kLibraryMaxLength)) {
     throw Failure(ErrorCode::Overflow, "the scenery library would be " + std::to_string(length) +
                                            " bytes long; its file holds at most 65,535");
   }
-  int32_t fileLength = static_cast<int32_t>(length);
-  cursor.Seek(0);
-  WriteLibWord(cursor, fileLength);
-  WriteLibWord(cursor, image.HeaderWord);
-  for (int32_t offset : offsets) WriteLibWord(cursor, offset);
+  std::string bytes(length, '\0');
+  char* const start = &bytes[0];
+  auto here = [start](const char* out) { return static_cast<int32_t>(out - start); };
+
+  // The header is filled in once the offsets are known; the fixed block is
+  // eight zero words, 118 and 0, of which only the 118 is not zero already.
+  char* out = start + kHeaderLength + 2 * kFixedBlockZeroWords;
+  out = PutLibWord(out, kFixedBlockMarker);
+  out = PutLibWord(out, 0);
+
+  std::array<int32_t, 6> offsets{};
+  offsets[0] = here(out);
+  out = PutLibText(out, image.FirstText);
+  offsets[1] = here(out);
+  out = PutLibText(out, image.SecondText);
+  offsets[2] = here(out);
+  out = PutWordList(out, image);
+  offsets[5] = here(out);
+  out = PutTextList(out, image);
+  offsets[3] = here(out);
+  out = PutAreaList(out, image);
+  offsets[4] = here(out);
+  out = PutItemList(out, image);
+
+  const int32_t fileLength = here(out);
+  char* header = PutLibWord(start, fileLength);
+  header = PutLibWord(header, image.HeaderWord);
+  for (int32_t offset : offsets) header = PutLibWord(header, offset);
 
   image.FileLength = fileLength;
   image.SectionOffsets = offsets;
-  // The file ends where the writing ended, whatever length was foreseen.
-  std::string bytes = cursor.TakeBytes();
-  bytes.resize(length);
   return bytes;
 }
 

@@ -25,5 +25,19 @@ TEST(UpperAscii, KeepsBytesAboveAsciiInPlace) {
   EXPECT_EQ(LowerAscii("Scenery MIREL"), "scenery mirel");
 }
 
+TEST(ContainsAsciiCaseless, FindsTheWordInAnyLetterCaseOfAsciiOnly) {
+  const struct {
+    const char* text;
+    bool found;
+  } cases[] = {
+      {"Scenery MIREL V0.9", true}, {"  Lago di Mirel ", true}, {"mirel", true},   {"MiReL", true},
+      {"Mire", false},              {"Mi rel", false},          {"", false},       {"MÍREL", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ContainsAsciiCaseless(c.text, "mirel"), c.found);
+  }
+}
+
 }  // namespace
 }  // namespace mirel

@@ -1,0 +1,119 @@
+// The program's operator new and delete, for the many small blocks that its
+// texts take (a full-size scenery library alone holds some two thousand
+// paths). The system heap that malloc reaches under Wine costs about as much
+// for one such block as reading its bytes from the file; here a block comes
+// from a free list or from the end of a chunk.
+//
+// Blocks of up to 256 bytes come in classes of 16 bytes. Each chunk of
+// 64 KiB holds blocks of one class only, and chunks lie at 64 KiB
+// boundaries (the system's allocation granularity), so a block's class is
+// found from its address and blocks need no header; they keep the 16-byte
+// alignment that operator new promises. Larger blocks come from the C
+// library, aligned as promised too (its plain malloc gives 8 bytes on a
+// 32-bit system, half of what the compiler counts on). Freed small blocks
+// are kept for reuse, never given back: the program's peak is small and the
+// process is short-lived.
+#include <malloc.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr size_t kClassBytes = 16;
+constexpr size_t kClasses = 16;  // 16 .. 256 bytes
+constexpr size_t kChunkBytes = 64 * 1024;
+constexpr unsigned kChunkShift = 16;
+static_assert(size_t{1} << kChunkShift == kChunkBytes, "chunks are found by address");
+static_assert(sizeof(void*) == 4, "the table of chunks covers a 32-bit address space");
+static_assert(kClassBytes % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0, "blocks keep operator new's alignment");
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct SizeClass {
+  FreeBlock* free = nullptr;
+  char* next = nullptr;  // the rest of the newest chunk
+  char* end = nullptr;
+};
+
+SizeClass classes[kClasses + 1];  // [0] unused
+// The class of every 64 KiB of the address space that holds a chunk of
+// ours; 0 elsewhere. The program is 32-bit: 65,536 of them.
+uint8_t chunkClass[size_t{1} << (32 - kChunkShift)];
+// No thread of the program's allocates beside the window thread today, but
+// a lock that is never contended costs next to nothing and keeps it safe.
+std::atomic_flag busy = ATOMIC_FLAG_INIT;
+
+class Lock {
+ public:
+  Lock() {
+    while (busy.test_and_set(std::memory_order_acquire)) {
+    }
+  }
+  ~Lock() { busy.clear(std::memory_order_release); }
+};
+
+void* SmallBlock(size_t classIndex) {
+  Lock lock;
+  SizeClass& sizeClass = classes[classIndex];
+  if (FreeBlock* block = sizeClass.free) {
+    sizeClass.free = block->next;
+    return block;
+  }
+  const size_t bytes = classIndex * kClassBytes;
+  if (static_cast<size_t>(sizeClass.end - sizeClass.next) < bytes) {
+    char* chunk = static_cast<char*>(VirtualAlloc(nullptr, kChunkBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    if (chunk == nullptr) return nullptr;
+    chunkClass[reinterpret_cast<uintptr_t>(chunk) >> kChunkShift] = static_cast<uint8_t>(classIndex);
+    sizeClass.next = chunk;
+    sizeClass.end = chunk + kChunkBytes;
+  }
+  void* block = sizeClass.next;
+  sizeClass.next += bytes;
+  return block;
+}
+
+void* Allocate(size_t size) {
+  if (size == 0) size = 1;
+  void* block = size <= kClasses * kClassBytes ? SmallBlock((size + kClassBytes - 1) / kClassBytes)
+                                              : _aligned_malloc(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void Release(void* block) noexcept {
+  if (block == nullptr) return;
+  const size_t classIndex = chunkClass[reinterpret_cast<uintptr_t>(block) >> kChunkShift];
+  if (classIndex == 0) {
+    _aligned_free(block);
+    return;
+  }
+  Lock lock;
+  FreeBlock* freed = static_cast<FreeBlock*>(block);
+  freed->next = classes[classIndex].free;
+  classes[classIndex].free = freed;
+}
+
+}  // namespace
+
+void* operator new(size_t size) { return Allocate(size); }
+void* operator new[](size_t size) { return Allocate(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, size_t) noexcept { Release(block); }
+void operator delete[](void* block, size_t) noexcept { Release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
