@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "app/CommandLine.h"
@@ -32,8 +30,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // A disc drive without a disc must come back as "not ready" to the code
   // that asked, not as the system's own "insert a disk" box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  // The common controls are not asked for here: the manifest names their
+  // version 6, and the system loads it when the chooser makes its first
+  // control. Loading them at start cost more than anything else before the
+  // first window.
 
   static mirel::SharedState state;
   state.CommandLine = mirel::ArgumentsOf(GetCommandLineA());

@@ -7,7 +7,7 @@
 #include "library/LibraryEntries.h"
 #include "library/LibraryGuard.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileSystem.h"
+#include "platform/Listing.h"
 #include "platform/WholeFile.h"
 
 namespace mirel {

@@ -7,22 +7,6 @@
 
 namespace mirel {
 
-bool IsPlainFile(const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos) return false;
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    DWORD error = GetLastError();
-    // The errors that the listing takes for "nothing there": a name that
-    // no file can have cannot name one either.
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
-        error == ERROR_BAD_PATHNAME || error == ERROR_DIRECTORY) {
-      return false;
-    }
-    ThrowWin32Error(error, "looking for " + path);
-  }
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-}
-
 namespace {
 
 // The target of a copy that is under way: deleted again when the copy fails

@@ -31,14 +31,6 @@ void DeleteOneFile(const std::string& path);
 void MakeDirectory(const std::string& path);
 void RemoveDirectoryAt(const std::string& path);
 
-// Whether a plain file (no folder, not hidden, not system) stands at
-// exactly this path: what the plain-file listing finds for one name, in
-// one attribute query instead of a directory search, which under Wine
-// costs some twenty times as much. "*" and "?" are no wildcards here: a
-// name that holds them can be no file's, and gives false. A path that names
-// nothing is false; a drive that cannot be read raises a Failure.
-bool IsPlainFile(const std::string& path);
-
 // The size of a file in bytes; 0 for a path that names no file.
 uint64_t FileSizeOf(const std::string& path);
 

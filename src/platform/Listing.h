@@ -22,8 +22,17 @@ enum class ListKind {
 // cannot be read raises a Failure.
 std::vector<std::string> ListDirectory(const std::string& pattern, ListKind kind);
 
-// True when ListDirectory would find at least one entry.
+// True when ListDirectory would find at least one entry. A path that names
+// one entry by its exact name is answered by an attribute query rather than
+// a directory search: the same answer for a twentieth of the cost under
+// Wine, where the program's start asks for a dozen such names.
 bool ListingFinds(const std::string& pattern, ListKind kind);
+
+// Whether a plain file (no folder, not hidden, not system) stands at
+// exactly this path. "*" and "?" are no wildcards here: a name that holds
+// them can be no file's, and gives false. A drive that cannot be read
+// raises a Failure.
+bool IsPlainFile(const std::string& path);
 
 // True when the folder holds any entry at all besides "." and "..", hidden
 // and system ones included: what decides whether the folder can be removed.

@@ -5,10 +5,13 @@
 namespace mirel::ui {
 
 void LightControl::SetPosition(float left, float top) {
-  Invalidate();
+  // A hidden control draws nothing where it was or where it goes: asking
+  // for those paints would only cost, as start-up's scaling of eleven
+  // hidden controls showed.
+  if (visible_) Invalidate();
   left_ = left;
   top_ = top;
-  Invalidate();
+  if (visible_) Invalidate();
 }
 
 void LightControl::SetVisible(bool visible) {
