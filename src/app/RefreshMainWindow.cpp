@@ -117,8 +117,11 @@ void RefreshMainWindow(SharedState& state, MainView& view) {
 
   if (state.SimDir.empty()) return;
   PrepareLibraryEntry(state);
-  int32_t freeSpace = FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\");
-  if (!state.IsInstalled && freeSpace < simulator::kAddOnMegabytes) view.SetVisible(MainControl::imgNoSpace, true);
+  // Only the install screen warns; the season screen need not ask the drive.
+  if (state.IsInstalled) return;
+  if (FreeSpaceMB(state.InstallDir.substr(0, 2) + "\\") < simulator::kAddOnMegabytes) {
+    view.SetVisible(MainControl::imgNoSpace, true);
+  }
 }
 
 }  // namespace mirel
