@@ -6,10 +6,18 @@
 
 namespace mirel::ui {
 
+SIZE OuterSizeFor(DWORD style, DWORD exStyle, int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight};
+  // Only fails for a style it cannot know; the client size is then the
+  // best guess there is.
+  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void Form::CreateForm(const char* className, DWORD style, DWORD exStyle, const char* caption,
                       float widthTwips, float heightTwips, HWND owner) {
-  CreateWindowOf(className, exStyle, style, caption, 0, 0, TwipsToPixelsX(widthTwips),
-                 TwipsToPixelsY(heightTwips), owner);
+  SIZE outer = OuterSizeFor(style, exStyle, TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+  CreateWindowOf(className, exStyle, style, caption, 0, 0, outer.cx, outer.cy, owner);
 }
 
 void Form::SetCaption(const std::string& caption) { SetWindowTextA(Handle(), caption.c_str()); }
@@ -46,6 +54,14 @@ void Form::MoveTwips(float left, float top) {
 void Form::SizeTwips(float width, float height) {
   SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixelsX(width), TwipsToPixelsY(height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SizeClientPixels(int width, int height) {
+  // The style is read back from the window, not remembered, so that the
+  // frame is the one the system really draws.
+  SIZE outer = OuterSizeFor(static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE)),
+                            static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_EXSTYLE)), width, height);
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::Show() {

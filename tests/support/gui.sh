@@ -78,7 +78,6 @@ gui_start_display() {
 # gui_private_prefix [DPI]: a copy of the build's GUI prefix, at that DPI
 # (96 when not given), becomes WINEPREFIX.
 gui_private_prefix() {
-  GUI_DPI=${1:-96}
   # A prefix that nothing ever runs in, made on first use and copied, so
   # that this test's registry and DPI stay its own and no other test's
   # files come and go while it is copied.
@@ -86,8 +85,25 @@ gui_private_prefix() {
   cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
   export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  gui_set_dpi "${1:-96}"
+}
+
+# gui_set_dpi DPI: the DPI of the prefix for the programs started from now
+# on, so that one display can show the same program at several DPIs. No
+# program of the prefix may be running.
+gui_set_dpi() {
+  GUI_DPI=$1
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
   wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# gui_set_caption_height TWIPS: the height of the title bars, as the
+# system's own setting gives it: negative twips (-345 are 23 pixels at 96
+# DPI, and grow with the DPI), for the programs started from now on.
+gui_set_caption_height() {
+  GUI_CAPTION_TWIPS=$1
+  wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /t REG_SZ /d "$1" /f >/dev/null 2>&1
   wineserver -w
 }
 
