@@ -20,6 +20,8 @@ void Form::CreateForm(const char* className, DWORD style, DWORD exStyle, const c
   CreateWindowOf(className, exStyle, style, caption, 0, 0, outer.cx, outer.cy, owner);
 }
 
+Form::~Form() { EnableModalOwner(); }
+
 void Form::SetCaption(const std::string& caption) { SetWindowTextA(Handle(), caption.c_str()); }
 
 std::string Form::Caption() const {
@@ -70,13 +72,31 @@ void Form::Show() {
   UpdateWindow(Handle());
 }
 
-void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void Form::Hide() {
+  // Hidden while its owner is still disabled, the window would hand the
+  // activation to some other program's window, since a disabled window
+  // cannot take it; bringing the owner back afterwards may then be refused
+  // as a theft of the foreground. Enabled first, the owner takes it.
+  EnableModalOwner();
+  ShowWindow(Handle(), SW_HIDE);
+}
+
+void Form::EnableModalOwner() {
+  if (!modalOwner_) return;
+  EnableWindow(modalOwner_, TRUE);
+  modalOwner_ = nullptr;
+}
 
 bool Form::Visible() const { return IsWindowVisible(Handle()) != FALSE; }
 
 void Form::ShowModal(HWND owner) {
+  // An owner that is already disabled belongs to an outer modal showing,
+  // which gives it back itself.
   bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  if (ownerWasEnabled) {
+    EnableWindow(owner, FALSE);
+    modalOwner_ = owner;
+  }
   Show();
   MSG message;
   while (Visible()) {
@@ -92,10 +112,10 @@ void Form::ShowModal(HWND owner) {
       DispatchMessageA(&message);
     }
   }
-  if (ownerWasEnabled) {
-    EnableWindow(owner, TRUE);
-    if (IsWindowVisible(owner)) SetForegroundWindow(owner);
-  }
+  // A loop ended by the program's end or a broken queue leaves the window
+  // shown: it goes the same way as by a button, owner first.
+  Hide();
+  if (ownerWasEnabled && IsWindowVisible(owner)) SetForegroundWindow(owner);
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

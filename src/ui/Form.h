@@ -27,12 +27,16 @@ class Form : public Window {
   void SizeClientPixels(int width, int height);
 
   void Show();
+  // Hides the form; in a modal showing it first gives the owner its input
+  // back, whichever way out the user took.
   void Hide();
   bool Visible() const;
 
   // Shows the form and runs its own message loop until it is hidden; the
   // owner takes no input meanwhile.
   void ShowModal(HWND owner);
+
+  ~Form() override;
 
  protected:
   // Creates the form hidden, centred nowhere in particular; the caller's
@@ -54,6 +58,9 @@ class Form : public Window {
 
  private:
   RECT Bounds() const;
+  void EnableModalOwner();
+
+  HWND modalOwner_ = nullptr;  // disabled by this form's modal showing
 };
 
 // The outer size of a window of that style whose client area is that many
