@@ -130,5 +130,11 @@ TEST_F(WindowPlacement, ScalingBringsAControlBackToItsDesignPixelsAndTwiceApplie
   EXPECT_EQ(install.Height(), 76);
 }
 
+TEST_F(WindowPlacement, TheSeasonLabelHasItsDesignPixelSizeAtEveryDpi) {
+  // It lies on the picture, which keeps its pixels: 113 x 24 as designed.
+  EXPECT_EQ(form.lblSeason().Width(), 113);
+  EXPECT_EQ(form.lblSeason().Height(), 24);
+}
+
 }  // namespace
 }  // namespace mirel
