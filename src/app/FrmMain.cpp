@@ -26,10 +26,14 @@ int BitmapOf(MainControl control) {
   return 0;
 }
 
-// Arial 10.5 point bold, at the screen's own pixels per inch.
+// Arial 10.5 point bold as the design screen of 96 pixels per inch draws
+// it: 14 pixels, at every DPI. The label lies on the background picture,
+// which stays at its own pixels on any screen; a font that grew with the
+// DPI would run past the plate drawn for it and out of the picture.
+constexpr int kSeasonFontPixels = 14;
+
 UniqueFont SeasonFont() {
-  int height = -MulDiv(21, ui::ScreenDpiY(), 144);
-  UniqueFont font(CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+  UniqueFont font(CreateFontA(-kSeasonFontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
   if (!font) ThrowLastError("making the season label's font");
   return font;
@@ -47,8 +51,8 @@ float PlacedY(int designPixels) {
 }  // namespace
 
 FrmMain::FrmMain()
-    : lblSeason_(ui::TwipsToPixelsX(113 * 15), ui::TwipsToPixelsY(24 * 15), SeasonFont(),
-                 RGB(255, 255, 255)) {
+    : lblSeason_(PlaceOf(MainControl::lblSeason).width, PlaceOf(MainControl::lblSeason).height,
+                 SeasonFont(), RGB(255, 255, 255)) {
   CreateForm("MirelMain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
              "Scenario CORVANE launcher program", 5535, 6810, nullptr);
   picSfondo_.Create(Handle(), 30, 15, 5475, 6750);

@@ -62,7 +62,13 @@ void StartUp(SharedState& state, MainView& view) {
   for (MainControl control : kScaleOrder) {
     Guarded(view, [&] { view.ScaleControlPosition(control); });
   }
-  Guarded(view, [&] { RefreshMainWindow(state, view); });
+  // The first centring knew only the design size; the refresh fits the
+  // window to its picture, the size it is shown at, so it is centred again.
+  // In the refresh's own step: a refresh that fails ends the load handler.
+  Guarded(view, [&] {
+    RefreshMainWindow(state, view);
+    view.CentreFormOnScreen();
+  });
 }
 
 }  // namespace mirel

@@ -18,14 +18,17 @@ namespace {
 
 constexpr int kDriveListId = 200;
 constexpr int kDirListId = 201;
-constexpr int kItemHeight = 16;
-constexpr int kIndent = 12;
+// The rows are drawn for the dialog font, which is 8 points and so grows
+// with the DPI: at 96 DPI a row is 16 pixels, the folder picture 14 wide,
+// a level of the tree 12 to the right. In pixels fixed at those numbers, a
+// screen of more pixels per inch would cut the names' descenders off.
+int RowPixels(int pixelsAt96Dpi) { return MulDiv(pixelsAt96Dpi, ui::ScreenDpiY(), 96); }
 
 void DrawFolder(HDC dc, int x, int y, bool open) {
   UniqueBrush body(CreateSolidBrush(open ? RGB(250, 220, 120) : RGB(230, 190, 80)));
   // Without its brush the folder is drawn in outline only.
-  RECT tab{x, y + 2, x + 6, y + 5};
-  RECT main{x, y + 4, x + 14, y + 13};
+  RECT tab{x, y + RowPixels(2), x + RowPixels(6), y + RowPixels(5)};
+  RECT main{x, y + RowPixels(4), x + RowPixels(14), y + RowPixels(13)};
   if (body) {
     FillRect(dc, &tab, body.Get());
     FillRect(dc, &main, body.Get());
@@ -190,7 +193,7 @@ bool FrmChooseDir::PreTranslate(const MSG& message) {
 LRESULT FrmChooseDir::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MEASUREITEM: {
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kItemHeight;
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(RowPixels(16));
       return TRUE;
     }
     case WM_DRAWITEM: {
@@ -208,12 +211,12 @@ void FrmChooseDir::DrawItem(const DRAWITEMSTRUCT& item) const {
   const DirectoryItem& entry = items_[item.itemID];
   bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  int x = item.rcItem.left + 2 + entry.depth * kIndent;
-  DrawFolder(item.hDC, x, item.rcItem.top + 1, entry.open);
+  int x = item.rcItem.left + 2 + entry.depth * RowPixels(12);
+  DrawFolder(item.hDC, x, item.rcItem.top + RowPixels(1), entry.open);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   RECT text = item.rcItem;
-  text.left = x + 18;
+  text.left = x + RowPixels(18);
   {
     SelectedObject font(item.hDC, GetStockObject(DEFAULT_GUI_FONT));
     DrawTextA(item.hDC, entry.name.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -6,11 +6,21 @@
 
 namespace mirel::ui {
 
+SIZE OuterSizeFor(DWORD style, DWORD exStyle, int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight};
+  // Only fails for a style it cannot know; the client size is then the
+  // best guess there is.
+  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void Form::CreateForm(const char* className, DWORD style, DWORD exStyle, const char* caption,
                       float widthTwips, float heightTwips, HWND owner) {
-  CreateWindowOf(className, exStyle, style, caption, 0, 0, TwipsToPixelsX(widthTwips),
-                 TwipsToPixelsY(heightTwips), owner);
+  SIZE outer = OuterSizeFor(style, exStyle, TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips));
+  CreateWindowOf(className, exStyle, style, caption, 0, 0, outer.cx, outer.cy, owner);
 }
+
+Form::~Form() { EnableModalOwner(); }
 
 void Form::SetCaption(const std::string& caption) { SetWindowTextA(Handle(), caption.c_str()); }
 
@@ -48,19 +58,45 @@ void Form::SizeTwips(float width, float height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form::SizeClientPixels(int width, int height) {
+  // The style is read back from the window, not remembered, so that the
+  // frame is the one the system really draws.
+  SIZE outer = OuterSizeFor(static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE)),
+                            static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_EXSTYLE)), width, height);
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Form::Show() {
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
   UpdateWindow(Handle());
 }
 
-void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void Form::Hide() {
+  // Hidden while its owner is still disabled, the window would hand the
+  // activation to some other program's window, since a disabled window
+  // cannot take it; bringing the owner back afterwards may then be refused
+  // as a theft of the foreground. Enabled first, the owner takes it.
+  EnableModalOwner();
+  ShowWindow(Handle(), SW_HIDE);
+}
+
+void Form::EnableModalOwner() {
+  if (!modalOwner_) return;
+  EnableWindow(modalOwner_, TRUE);
+  modalOwner_ = nullptr;
+}
 
 bool Form::Visible() const { return IsWindowVisible(Handle()) != FALSE; }
 
 void Form::ShowModal(HWND owner) {
+  // An owner that is already disabled belongs to an outer modal showing,
+  // which gives it back itself.
   bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  if (ownerWasEnabled) {
+    EnableWindow(owner, FALSE);
+    modalOwner_ = owner;
+  }
   Show();
   MSG message;
   while (Visible()) {
@@ -76,10 +112,10 @@ void Form::ShowModal(HWND owner) {
       DispatchMessageA(&message);
     }
   }
-  if (ownerWasEnabled) {
-    EnableWindow(owner, TRUE);
-    if (IsWindowVisible(owner)) SetForegroundWindow(owner);
-  }
+  // A loop ended by the program's end or a broken queue leaves the window
+  // shown: it goes the same way as by a button, owner first.
+  Hide();
+  if (ownerWasEnabled && IsWindowVisible(owner)) SetForegroundWindow(owner);
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

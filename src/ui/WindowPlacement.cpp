@@ -5,10 +5,13 @@
 namespace mirel::ui {
 
 void FitFormToPicture(Form& form, const PictureBox& picture) {
-  float pictureWidth = static_cast<float>(picture.WidthPixels()) * TwipsPerPixelX();
-  float pictureHeight = static_cast<float>(picture.HeightPixels()) * TwipsPerPixelY();
-  form.SizeTwips(pictureWidth + 120.0f, form.HeightTwips());
-  form.SizeTwips(form.WidthTwips(), pictureHeight + 400.0f);
+  // The picture box's right and bottom edges in the client area are the
+  // client size the window needs; a fixed allowance for the frame would
+  // cut the picture under any caption taller than the one it was made for.
+  RECT box{};
+  GetWindowRect(picture.Handle(), &box);
+  MapWindowPoints(HWND_DESKTOP, form.Handle(), reinterpret_cast<POINT*>(&box), 2);
+  form.SizeClientPixels(box.right, box.bottom);
 }
 
 void CentreFormOnScreen(Form& form) {

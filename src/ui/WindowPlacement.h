@@ -7,8 +7,9 @@
 
 namespace mirel::ui {
 
-// The window becomes 120 twips wider and 400 twips taller than the picture
-// box: room for its frame and caption. It keeps its place.
+// The window's client area ends where the picture box ends, right and
+// bottom, and the frame around it is the system's for the window's style.
+// It keeps its place.
 void FitFormToPicture(Form& form, const PictureBox& picture);
 
 // Left := (screen width - window width) / 2, top likewise, in twips.

@@ -78,7 +78,6 @@ gui_start_display() {
 # gui_private_prefix [DPI]: a copy of the build's GUI prefix, at that DPI
 # (96 when not given), becomes WINEPREFIX.
 gui_private_prefix() {
-  GUI_DPI=${1:-96}
   # A prefix that nothing ever runs in, made on first use and copied, so
   # that this test's registry and DPI stay its own and no other test's
   # files come and go while it is copied.
@@ -86,8 +85,25 @@ gui_private_prefix() {
   cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
   export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  gui_set_dpi "${1:-96}"
+}
+
+# gui_set_dpi DPI: the DPI of the prefix for the programs started from now
+# on, so that one display can show the same program at several DPIs. No
+# program of the prefix may be running.
+gui_set_dpi() {
+  GUI_DPI=$1
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
   wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# gui_set_caption_height TWIPS: the height of the title bars, as the
+# system's own setting gives it: negative twips (-345 are 23 pixels at 96
+# DPI, and grow with the DPI), for the programs started from now on.
+gui_set_caption_height() {
+  GUI_CAPTION_TWIPS=$1
+  wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /t REG_SZ /d "$1" /f >/dev/null 2>&1
   wineserver -w
 }
 
@@ -160,6 +176,22 @@ wait_window() {
   find_window "$1" "${2:-}"
 }
 
+# wait_next_window ID: waits until the program of the window ID shows a
+# visible window other than ID, and gives its id: the window that the
+# program brings up next, whatever its caption says at that moment.
+wait_next_window() {
+  wait_until "another window of the program of window $1" gui_next_window "$1"
+  gui_next_window "$1"
+}
+gui_next_window() {
+  local pid id
+  pid=$(xdotool getwindowpid "$1" 2>/dev/null) || return 1
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$id" != "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 # wait_window_gone NAME: waits until no visible window has that caption.
 wait_window_gone() {
   wait_until "the window \"$1\" to close" gui_no_window "$1"
@@ -222,6 +254,47 @@ client_geometry() {
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
+# client_gaps ID: how far the window's client area lies from the screen's
+# edges: LEFT RIGHT TOP BOTTOM, in pixels.
+client_gaps() {
+  local x y w h sw sh
+  read -r x y w h < <(client_geometry "$1")
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  echo "$x" $((sw - x - w)) "$y" $((sh - y - h))
+}
+
+# wait_centred ID WHAT: waits until the window stands in the middle of the
+# screen, frame included. Its frame is the system's, which the script does
+# not know, so the client area is judged: as far from the left as from the
+# right (a pixel apart for an odd difference), and lower than the middle
+# by half the title bar: its gap above less its gap below lies within a few
+# pixels of the caption height that gui_set_caption_height set.
+wait_centred() {
+  wait_until "$2 to stand in the middle of the screen" gui_centred "$1"
+}
+gui_centred() {
+  local left right top bottom caption
+  read -r left right top bottom < <(client_gaps "$1")
+  caption=$(awk -v t="${GUI_CAPTION_TWIPS:?set a caption height first}" -v d="$GUI_DPI" \
+    'BEGIN { printf "%d", -t * d / 1440 + 0.5 }')
+  gui_seen="gaps left $left right $right top $top bottom $bottom, caption $caption"
+  [ $((left - right)) -ge -1 ] && [ $((left - right)) -le 1 ] &&
+    [ $((top - bottom)) -ge $((caption - 4)) ] && [ $((top - bottom)) -le $((caption + 4)) ]
+}
+
+# active_window: the window that has the activation, as the window manager
+# tells it.
+active_window() { xdotool getactivewindow 2>/dev/null; }
+
+# wait_active ID WHAT: waits until the window ID is the active one.
+wait_active() {
+  wait_until "$2 to be the active window" gui_is_active "$1"
+}
+gui_is_active() {
+  gui_seen="window $(active_window || echo none) active, not $1"
+  [ "$(active_window)" = "$1" ]
+}
+
 # --- Controls ---------------------------------------------------------------
 #
 # A control is named as the program names it: the main window's eleven
@@ -272,6 +345,11 @@ gui_place() {
     read -r place_left place_top place_width place_height <<<"${gui_chooser_layout[$control]}"
     place_left=$((place_left / 15)) place_top=$((place_top / 15))
     place_width=$(twips_to_pixels "$place_width") place_height=$(twips_to_pixels "$place_height")
+  elif [ "$control" = Picture1 ]; then
+    # The credits window's picture box: at 12, 24 twips on the form, with a
+    # border of 2 pixels around the 361 x 446 picture.
+    place_left=$(($(twips_to_pixels 12) + 2)) place_top=$(($(twips_to_pixels 24) + 2))
+    place_width=361 place_height=446
   elif [[ $control =~ ^btnLanguage\(([0-6])\)$ ]]; then
     # Designed at 720, 360 + 480 i twips, 1695 x 375; the program scales a
     # shown button's position back to design pixels, not its size.
@@ -314,6 +392,16 @@ move_to() {
 click_on() {
   gui_point "${@:2}"
   xdotool mousemove --window "$1" "$point_x" "$point_y" click 1 2>/dev/null || fail "no window $1 for the pointer on $2"
+}
+# click_and_park ID CONTROL [DX DY]: clicks a point of a control and puts
+# the pointer in the screen's top right corner in the same breath, so that
+# a window which the click brings up does not appear under the pointer.
+click_and_park() {
+  local width
+  gui_point "${@:2}"
+  read -r width _ < <(xdotool getdisplaygeometry)
+  xdotool mousemove --window "$1" "$point_x" "$point_y" click 1 mousemove $((width - 1)) 0 2>/dev/null ||
+    fail "no window $1 for the pointer on $2"
 }
 double_click_on() {
   gui_point "${@:2}"
@@ -394,4 +482,27 @@ gui_image_shown() {
   control_shot "$1" "$2" "$gui_work/actual-image.png" || return 1
   gui_seen="$(compare -metric AE "$gui_work/expected-image.png" "$gui_work/actual-image.png" null: 2>&1) pixels differ"
   [ "$gui_seen" = "0 pixels differ" ]
+}
+
+# wait_picture_whole ID BITMAP CONTROL: waits until the bitmap's last row
+# and its right column stand on the screen exactly where the control puts
+# them: a client area that the window's frame cuts short shows neither.
+wait_picture_whole() {
+  gui_place "$3"
+  convert "$2" -crop "${place_width}x1+0+$((place_height - 1))" +repage "$gui_work/expected-row.png"
+  convert "$2" -crop "1x$place_height+$((place_width - 1))+0" +repage "$gui_work/expected-column.png"
+  wait_until "the last row and column of $(basename "$2") at the place of $3" gui_picture_whole "$1" "$3"
+}
+gui_picture_whole() {
+  local cx cy x y row column
+  read -r cx cy _ _ < <(client_geometry "$1")
+  gui_place "$2"
+  x=$((cx + place_left)) y=$((cy + place_top))
+  screenshot "$gui_work/whole.png" || return 1
+  convert "$gui_work/whole.png" -crop "${place_width}x1+$x+$((y + place_height - 1))" +repage "$gui_work/row.png"
+  convert "$gui_work/whole.png" -crop "1x$place_height+$((x + place_width - 1))+$y" +repage "$gui_work/column.png"
+  row=$(compare -metric AE "$gui_work/expected-row.png" "$gui_work/row.png" null: 2>&1)
+  column=$(compare -metric AE "$gui_work/expected-column.png" "$gui_work/column.png" null: 2>&1)
+  gui_seen="$row pixels of the last row and $column of the right column differ"
+  [ "$row" = 0 ] && [ "$column" = 0 ]
 }

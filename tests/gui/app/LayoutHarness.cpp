@@ -1,5 +1,6 @@
 // Shows the main window as start-up lays it out (centred, its eleven
-// controls scaled for the screen), with one named control made visible
+// controls scaled for the screen, fitted to its picture and centred on
+// that size), with one named control made visible
 // over the background given, for a test to photograph.
 // Usage: layout_harness.exe BACKGROUND.bmp CONTROL [LABELTEXT]
 #include <windows.h>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   for (const mirel::ControlPlace& place : mirel::kMainLayout) view.ScaleControlPosition(place.control);
   view.LoadBackground(argv[1]);
   view.FitFormToPicture();
+  view.CentreFormOnScreen();
   for (int i = 0; i < mirel::kMainControlCount; ++i) {
     if (std::string(argv[2]) == kNames[i]) view.SetVisible(static_cast<mirel::MainControl>(i), true);
   }

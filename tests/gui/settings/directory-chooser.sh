@@ -16,9 +16,11 @@ ln -sfn "$gui_work/no-disc-here" "$WINEPREFIX/dosdevices/r:"
 run_program "$WINEPREFIX/drive_c/MirelTest" "$BUILD_DIR/tests/gui/settings/chooser_harness.exe" "$caption" 3
 
 # Row N of dir1, inside its 2-pixel border: the list draws rows of 16
-# pixels, and far right of the names a row shows only its background.
+# pixels at 96 DPI, growing with the DPI like its font, and far right of
+# the names a row shows only its background.
 row_x=191
-row_y() { echo $((2 + 16 * $1 + 8)); }
+row_height=$((16 * GUI_DPI / 96))
+row_y() { echo $((2 + row_height * $1 + row_height / 2)); }
 # The highlighted row: its background differs from the one that the six
 # other rows share.
 shot=$gui_work/chooser.png

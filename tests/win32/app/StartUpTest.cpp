@@ -110,6 +110,18 @@ TEST_F(StartUpTest, RunsItsStepsInOrder) {
   EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "ChooseLanguage"), view.calls.end());
 }
 
+TEST_F(StartUpTest, CentresTheWindowAgainOnceTheRefreshHasFittedItToItsPicture) {
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", kEnglish);
+  StartFrom(disc, "");
+  auto fit = std::find(view.calls.rbegin(), view.calls.rend(), "FitFormToPicture");
+  ASSERT_NE(fit, view.calls.rend());
+  // The window is shown at the size the refresh gave it: the last thing
+  // start-up does is to centre it on that size.
+  EXPECT_EQ(view.calls.back(), "CentreFormOnScreen");
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "CentreFormOnScreen"), 2);
+}
+
 TEST_F(StartUpTest, TheSwitchInAnyLetterCaseFindsTheDisc) {
   disc.WriteFile("mrlaunch.eng", kEnglish);
   elsewhere.MakeFolder("WINTER");  // the switch wins over a WINTER folder
