@@ -17,13 +17,16 @@ FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
   }
 }
 
+// The buttons keep the places they were made at, in twips like their sizes
+// and the window's: brought back to the design screen's pixels while their
+// sizes grow with the screen's pixels per inch, they would cover each other
+// from 144 DPI on.
 void FrmLangua::Load(const LanguageNameList& names, const LanguageFlags& present) {
   ui::CentreFormOnScreen(*this);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (present[i]) {
       SetWindowTextA(buttons_[i], names[i].c_str());
       ShowWindow(buttons_[i], SW_SHOW);
-      ui::ScaleControlPosition(buttons_[i]);
     } else {
       ShowWindow(buttons_[i], SW_HIDE);
     }

@@ -48,14 +48,6 @@ FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
       WS_EX_CLIENTEDGE, kDirListId, "", 135, 585, 4635, 2505);
   btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
   btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
-  // On a screen of more pixels per inch the lists grow while the controls
-  // keep their design places, so the list may reach under the buttons:
-  // the buttons lie on top, whole and clickable.
-  for (HWND child : {drive1_, dir1_, btnCancel_, btnOK_}) {
-    SetWindowLongPtrA(child, GWL_STYLE, GetWindowLongPtrA(child, GWL_STYLE) | WS_CLIPSIBLINGS);
-  }
-  SetWindowPos(btnCancel_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetWindowPos(btnOK_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // The lists start on the drive and folder that are current when the
   // window is first loaded.
   std::string start = CurrentDirectory();
@@ -70,18 +62,13 @@ std::string FrmChooseDir::Choose(const std::string& caption) {
   return directory_;
 }
 
+// The controls keep the places they were made at, in twips like their sizes
+// and the window's: brought back to the design screen's pixels while their
+// sizes grow with the screen's pixels per inch, the list would reach under
+// the buttons from 144 DPI on. So a resize, whenever the platform raises
+// one, only centres the window.
 void FrmChooseDir::OnResize() {
-  // The platform raises a resize at the first showing only on some
-  // systems and at every showing on others; the controls must reach their
-  // design pixels exactly once either way.
   if (!Handle() || !drive1_) return;
-  if (!scaled_) {
-    ui::ScaleControlPosition(btnCancel_);
-    ui::ScaleControlPosition(btnOK_);
-    ui::ScaleControlPosition(dir1_);
-    ui::ScaleControlPosition(drive1_);
-    scaled_ = true;
-  }
   ui::CentreFormOnScreen(*this);
 }
 

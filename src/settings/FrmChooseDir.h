@@ -54,7 +54,6 @@ class FrmChooseDir : public ui::Form {
   std::vector<DirectoryItem> items_;
   std::vector<DriveInfo> drives_;  // in the order of drive1's items
   int driveIndex_ = -1;
-  bool scaled_ = false;
 };
 
 }  // namespace mirel

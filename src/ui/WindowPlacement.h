@@ -20,6 +20,5 @@ void CentreFormOnScreen(Form& form);
 // twips per pixel; this brings it back to its design pixels. Applied twice,
 // it applies the factor twice.
 void ScaleControlPosition(LightControl& control);
-void ScaleControlPosition(HWND childWindow);
 
 }  // namespace mirel::ui

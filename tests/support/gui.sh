@@ -340,10 +340,9 @@ gui_place() {
     place_left=$((place_left + $(twips_to_pixels 30) + 2))
     place_top=$((place_top + $(twips_to_pixels 15) + 2))
   elif [ -n "${gui_chooser_layout[$control]:-}" ]; then
-    # The positions are scaled back to the design screen's pixels, the
-    # sizes are not scaled.
+    # Places and sizes alike stay in twips.
     read -r place_left place_top place_width place_height <<<"${gui_chooser_layout[$control]}"
-    place_left=$((place_left / 15)) place_top=$((place_top / 15))
+    place_left=$(twips_to_pixels "$place_left") place_top=$(twips_to_pixels "$place_top")
     place_width=$(twips_to_pixels "$place_width") place_height=$(twips_to_pixels "$place_height")
   elif [ "$control" = Picture1 ]; then
     # The credits window's picture box: at 12, 24 twips on the form, with a
@@ -351,9 +350,9 @@ gui_place() {
     place_left=$(($(twips_to_pixels 12) + 2)) place_top=$(($(twips_to_pixels 24) + 2))
     place_width=361 place_height=446
   elif [[ $control =~ ^btnLanguage\(([0-6])\)$ ]]; then
-    # Designed at 720, 360 + 480 i twips, 1695 x 375; the program scales a
-    # shown button's position back to design pixels, not its size.
-    place_left=48 place_top=$((24 + 32 * BASH_REMATCH[1]))
+    # Designed at 720, 360 + 480 i twips, 1695 x 375; places and sizes alike
+    # stay in twips.
+    place_left=$(twips_to_pixels 720) place_top=$(twips_to_pixels $((360 + 480 * BASH_REMATCH[1])))
     place_width=$(twips_to_pixels 1695) place_height=$(twips_to_pixels 375)
   else
     fail "no control named \"$control\""

@@ -3,7 +3,7 @@
 # from one window: a folder opened by double-click, a drive root opened
 # with Enter (OK gives "C:" without a backslash), a drive with nothing in
 # it reported and left, another drive chosen with the keyboard. At every
-# showing the controls answer at their design pixel places.
+# showing the controls answer at their design places.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 dpi=$1
