@@ -2,8 +2,8 @@
 
 #include "common/Failure.h"
 #include "i18n/LanguageText.h"
+#include "platform/BinaryFile.h"
 #include "platform/Listing.h"
-#include "platform/WholeFile.h"
 
 namespace mirel {
 

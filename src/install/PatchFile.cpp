@@ -21,8 +21,7 @@ void ApplyPatchFile(const std::string& patch, const std::string& target, int32_t
                                              " bytes; a patch must be shorter than " +
                                              std::to_string(kPatchBytesLimit) + " bytes (32 MiB)");
     }
-    bytes.resize(static_cast<size_t>(length));
-    if (!bytes.empty()) patchFile.Read(&bytes[0], static_cast<uint32_t>(bytes.size()));
+    bytes = patchFile.ReadAll();
     patchFile.Close();
   }
 

@@ -7,8 +7,8 @@
 #include "library/LibraryEntries.h"
 #include "library/LibraryGuard.h"
 #include "platform/AtomicFile.h"
+#include "platform/BinaryFile.h"
 #include "platform/Listing.h"
-#include "platform/WholeFile.h"
 
 namespace mirel {
 

@@ -37,6 +37,17 @@ void BinaryFile::Read(char* buffer, uint32_t count) {
   }
 }
 
+std::string BinaryFile::ReadAll() {
+  int64_t length = Length();
+  // Every file the program reads whole is far below this; a larger one is
+  // not one of them.
+  if (length > 256 * 1024 * 1024) ThrowWin32Error(ERROR_FILE_TOO_LARGE, "reading " + path_);
+  std::string bytes(static_cast<size_t>(length), '\0');
+  Seek(0);
+  if (!bytes.empty()) Read(&bytes[0], static_cast<uint32_t>(bytes.size()));
+  return bytes;
+}
+
 void BinaryFile::Write(const char* buffer, uint32_t count) {
   DWORD put = 0;
   if (!WriteFile(file_.Get(), buffer, count, &put, nullptr)) ThrowLastError("writing " + path_);
@@ -49,6 +60,13 @@ void BinaryFile::Close() {
   if (!file_) return;
   HANDLE handle = file_.Release();
   if (!CloseHandle(handle)) ThrowLastError("closing " + path_);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  BinaryFile file(path, FileAccess::Read);
+  std::string bytes = file.ReadAll();
+  file.Close();
+  return bytes;
 }
 
 }  // namespace mirel

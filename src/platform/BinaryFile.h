@@ -27,6 +27,8 @@ class BinaryFile {
   // Reads exactly count bytes; fewer left in the file raises
   // Failure(InputPastEndOfFile).
   void Read(char* buffer, uint32_t count);
+  // Reads the whole file from its start.
+  std::string ReadAll();
   void Write(const char* buffer, uint32_t count);
   // Closes now, so that a failure to close is reported; the destructor
   // closes a file that is still open without a report.
@@ -36,5 +38,8 @@ class BinaryFile {
   std::string path_;
   UniqueFile file_;
 };
+
+// Reads a whole file in one go; throws a Failure when it cannot.
+std::string ReadWholeFile(const std::string& path);
 
 }  // namespace mirel

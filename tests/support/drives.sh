@@ -62,17 +62,4 @@ drives_cleanup() {
     rmdir "$mnt"
   done
   drives_links=() drives_mounts=()
-
-# drives_prepare WINE_RUN PREFIX TEST_EXE: mounting needs root, so without
-# it the test is skipped (exit 77); makes the prefix if this is its first
-# use, so that dosdevices exists; undoes every drive on the way out.
-drives_prepare() {
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "mounting a file system needs root; skipped"
-    exit 77
-  fi
-  "$1" "$2" "$3" --gtest_list_tests >/dev/null
-  trap drives_cleanup EXIT
-  trap 'exit 1' INT TERM HUP
-}
 }
