@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mirel {
@@ -16,10 +17,10 @@ bool Aligned(const void* block) {
 // a pattern of its own: a block that overlapped another, or that the free
 // lists handed out twice, would show as a broken pattern.
 TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApart) {
+  const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 31, 100, 255, 256, 257, 1000, 4096, 40000, 70000, 2000000};
   std::vector<std::pair<unsigned char*, size_t>> blocks;
   for (int round = 0; round < 3; ++round) {
-    for (size_t size : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{100},
-                        size_t{255}, size_t{256}, size_t{257}, size_t{4096}, size_t{70000}}) {
+    for (size_t size : sizes) {
       auto* block = static_cast<unsigned char*>(::operator new(size));
       ASSERT_TRUE(Aligned(block)) << size;
       std::memset(block, static_cast<int>(blocks.size() & 0xFF), size);
@@ -27,7 +28,7 @@ TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApart) {
     }
     // Free every other block, so that the next round takes blocks from the
     // free lists as well as new ones.
-    for (size_t i = blocks.size() - 12; i < blocks.size(); i += 2) {
+    for (size_t i = blocks.size() - sizes.size(); i < blocks.size(); i += 2) {
       ::operator delete(blocks[i].first);
       blocks[i].first = nullptr;
     }
@@ -47,6 +48,25 @@ TEST(SmallBlocks, AFreedBlockIsTakenAgainForItsSize) {
   void* second = ::operator new(33);  // the same class of 48 bytes
   EXPECT_EQ(second, first);
   ::operator delete(second);
+}
+
+// Large blocks are kept too: the system heap would hand a freed block of
+// some dozen KiB back to the system and ask for it again at the next use.
+TEST(SmallBlocks, ALargeFreedBlockIsTakenAgain) {
+  void* first = ::operator new(100000);
+  ::operator delete(first);
+  void* second = ::operator new(70000);  // the same class of 128 KiB
+  EXPECT_EQ(second, first);
+  ::operator delete(second);
+}
+
+// A block freed on another thread than the one that took it is not lost.
+TEST(SmallBlocks, ABlockFreedOnAnotherThreadIsTakenAgain) {
+  void* block = ::operator new(100);
+  std::thread([&] { ::operator delete(block); }).join();
+  void* again = ::operator new(100);
+  EXPECT_EQ(again, block);
+  ::operator delete(again);
 }
 
 TEST(SmallBlocks, ManyStringsComeAndGo) {
