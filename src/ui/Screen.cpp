@@ -17,8 +17,18 @@ int LogicalPixels(int index) {
 
 }  // namespace
 
-int ScreenDpiX() { return LogicalPixels(LOGPIXELSX); }
-int ScreenDpiY() { return LogicalPixels(LOGPIXELSY); }
+// The system's DPI is fixed for the life of a process that is not aware of
+// DPI, so it is asked once: each question takes a screen DC, a round trip to
+// the window server under Wine, and placing the main window's controls asks
+// some fifty times.
+int ScreenDpiX() {
+  static const int dpi = LogicalPixels(LOGPIXELSX);
+  return dpi;
+}
+int ScreenDpiY() {
+  static const int dpi = LogicalPixels(LOGPIXELSY);
+  return dpi;
+}
 
 float TwipsPerPixelX() { return 1440.0f / static_cast<float>(ScreenDpiX()); }
 float TwipsPerPixelY() { return 1440.0f / static_cast<float>(ScreenDpiY()); }
