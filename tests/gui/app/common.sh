@@ -2,7 +2,9 @@
 # steps they share. Source after the toolkit and gui_start.
 # shellcheck shell=bash
 
-disc=$gui_work/disc
+# A test may lay the disc out elsewhere (a folder with blanks) by setting
+# disc_folder before it sources this file.
+disc=${disc_folder:-$gui_work/disc}
 sim=$WINEPREFIX/drive_c/FS6
 bash "$SRC_DIR/tools/disc/make-disc.sh" "$disc" "$BUILD_DIR/mrlaunch.exe" "$BUILD_DIR/artwork"
 bash "$SRC_DIR/tools/disc/make-simulator.sh" "$WINEPREFIX" "$BUILD_DIR/sample-sim/fltsim95.exe" 'C:\FS6'
