@@ -42,22 +42,22 @@ TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApart) {
   }
 }
 
-TEST(SmallBlocks, AFreedBlockIsTakenAgainForItsSize) {
-  void* first = ::operator new(40);
-  ::operator delete(first);
-  void* second = ::operator new(33);  // the same class of 48 bytes
-  EXPECT_EQ(second, first);
-  ::operator delete(second);
-}
-
-// Large blocks are kept too: the system heap would hand a freed block of
-// some dozen KiB back to the system and ask for it again at the next use.
-TEST(SmallBlocks, ALargeFreedBlockIsTakenAgain) {
-  void* first = ::operator new(100000);
-  ::operator delete(first);
-  void* second = ::operator new(70000);  // the same class of 128 KiB
-  EXPECT_EQ(second, first);
-  ::operator delete(second);
+// A freed block comes back for the next request of its class. Large ones
+// are kept too: the system heap would hand a freed block of some dozen KiB
+// back to the system and ask for it again at the next use.
+TEST(SmallBlocks, AFreedBlockIsTakenAgainForItsClass) {
+  struct Case {
+    size_t freed, asked;
+  };
+  for (Case c : {Case{40, 33},            // 48 bytes
+                 Case{300, 500},          // 512 bytes
+                 Case{100000, 70000}}) {  // 128 KiB
+    void* first = ::operator new(c.freed);
+    ::operator delete(first);
+    void* second = ::operator new(c.asked);
+    EXPECT_EQ(second, first) << c.freed << " then " << c.asked;
+    ::operator delete(second);
+  }
 }
 
 // A block freed on another thread than the one that took it is not lost.
