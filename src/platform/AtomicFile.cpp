@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Failure.h"
+#include "platform/FileWriting.h"
 #include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
@@ -24,33 +25,12 @@ std::string FolderPrefixOf(const std::string& path) {
   return path.substr(0, slash + 1);
 }
 
-// Deletes the temporary file on the way out unless it became the target.
-// Made before the file's handle, so that the handle is closed first.
-class TemporaryFile {
- public:
-  TemporaryFile() = default;
-  ~TemporaryFile() {
-    // Already failing: a file that cannot be removed here cannot be
-    // reported either, and the old file is untouched all the same.
-    if (!path_.empty()) DeleteFileA(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  const std::string& Path() const { return path_; }
-  void Made(std::string path) { path_ = std::move(path); }
-  void Keep() { path_.clear(); }
-
- private:
-  std::string path_;
-};
-
 // Makes a file of a name that nothing in the target's folder has, open for
 // writing. GetTempFileNameA would make the file, close it and leave it to be
 // opened again: under Wine that open and close cost as much as the rest of
 // the write bar the flush. The names are those it makes, "visXXXX.tmp", the
 // number starting from the clock and counting on while the name is taken.
-UniqueFile MakeTemporaryBeside(const std::string& path, TemporaryFile& temporary) {
+UniqueFile MakeTemporaryBeside(const std::string& path, PendingFile& temporary) {
   const std::string prefix = FolderPrefixOf(path);
   const unsigned start = GetTickCount();
   for (unsigned i = 0; i < 0x10000; ++i) {
@@ -71,21 +51,6 @@ UniqueFile MakeTemporaryBeside(const std::string& path, TemporaryFile& temporary
   ThrowWin32Error(ERROR_FILE_EXISTS, "making a temporary file beside " + path);
 }
 
-void WriteAll(HANDLE file, const std::string& bytes, const std::string& path) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD wrote = 0;
-    if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote,
-                   nullptr)) {
-      ThrowLastError("writing " + path);
-    }
-    // A full disk can show as a write that succeeds with fewer bytes (Wine
-    // does so), and then as one that writes none.
-    if (wrote == 0) ThrowWin32Error(ERROR_DISK_FULL, "writing " + path);
-    done += wrote;
-  }
-}
-
 }  // namespace
 
 void CheckRoomForTemporaryFile(const std::string& path) {
@@ -100,9 +65,10 @@ void CheckRoomForTemporaryFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   CheckRoomForTemporaryFile(path);
-  TemporaryFile temporary;
+  // Deleted on the way out unless it became the target.
+  PendingFile temporary;
   UniqueFile file = MakeTemporaryBeside(path, temporary);
-  WriteAll(file.Get(), bytes, temporary.Path());
+  WriteAll(file.Get(), bytes.data(), bytes.size(), temporary.Path());
   if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + temporary.Path());
   // Closing can still report a failed write, so it is checked here rather
   // than left to the owner.

@@ -1,6 +1,7 @@
 #include "platform/BinaryFile.h"
 
 #include "common/Failure.h"
+#include "platform/FileWriting.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
@@ -48,13 +49,7 @@ std::string BinaryFile::ReadAll() {
   return bytes;
 }
 
-void BinaryFile::Write(const char* buffer, uint32_t count) {
-  DWORD put = 0;
-  if (!WriteFile(file_.Get(), buffer, count, &put, nullptr)) ThrowLastError("writing " + path_);
-  // Some file systems take part of a write and report success when they
-  // run out of room; the rest would be lost without a word.
-  if (put != count) ThrowWin32Error(ERROR_HANDLE_DISK_FULL, "writing " + path_);
-}
+void BinaryFile::Write(const char* buffer, uint32_t count) { WriteAll(file_.Get(), buffer, count, path_); }
 
 void BinaryFile::Close() {
   if (!file_) return;

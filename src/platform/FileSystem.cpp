@@ -2,42 +2,11 @@
 
 #include <windows.h>
 
+#include "platform/FileWriting.h"
 #include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
-
-namespace {
-
-// The target of a copy that is under way: deleted again when the copy fails
-// after the target was made. Declared before the target's handle, so that
-// the handle is closed first and the file can go.
-class BegunTarget {
- public:
-  ~BegunTarget() {
-    // Already failing: a target that cannot be removed cannot be reported.
-    if (!path_.empty()) DeleteFileA(path_.c_str());
-  }
-  void Begin(const std::string& path) { path_ = path; }
-  void Finish() { path_.clear(); }
-
- private:
-  std::string path_;
-};
-
-void WriteAll(HANDLE file, const char* bytes, DWORD count, const std::string& path) {
-  while (count > 0) {
-    DWORD wrote = 0;
-    if (!WriteFile(file, bytes, count, &wrote, nullptr)) ThrowLastError("writing " + path);
-    // A full disk can show as a write that succeeds with fewer bytes (Wine
-    // does so), and then as one that writes none.
-    if (wrote == 0) ThrowWin32Error(ERROR_DISK_FULL, "writing " + path);
-    bytes += wrote;
-    count -= wrote;
-  }
-}
-
-}  // namespace
 
 // CopyFileA would do the same work with more calls: under Wine it opens the
 // target once more to see whether it is the source, reads 64 KiB at a time,
@@ -52,13 +21,14 @@ void CopyFileReplacing(const std::string& source, const std::string& target, Cop
   FILETIME written;
   if (!GetFileTime(from.Get(), nullptr, nullptr, &written)) ThrowLastError(what);
 
-  BegunTarget begun;
+  // The target is deleted again when the copy fails after it was made.
+  PendingFile begun;
   // Normal attributes from the start; an existing read-only, hidden or
   // system target is refused here, as CopyFileA refuses it.
   UniqueFile to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr));
   if (!to) ThrowLastError(what);
-  begun.Begin(target);
+  begun.Made(target);
   for (;;) {
     DWORD got = 0;
     if (!ReadFile(from.Get(), buffer.Data(), static_cast<DWORD>(CopyBuffer::kBytes), &got, nullptr)) {
@@ -79,7 +49,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target, Cop
   }
   // Closing can still report a failed write.
   if (!CloseHandle(to.Release())) ThrowLastError("closing " + target);
-  begun.Finish();
+  begun.Keep();
 }
 
 void DeleteOneFile(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Handles.h"
+#include "SavedRegistryKey.h"
 
 namespace mirel::testing {
 namespace {
@@ -54,14 +55,12 @@ ScratchKey::ScratchKey() {
   }
   path_ = std::string(kTestRoot) + "\\" + name + "-" + std::to_string(GetCurrentProcessId());
   // A key left by an earlier run that was killed must not show through.
-  RegDeleteTreeA(HKEY_LOCAL_MACHINE, path_.c_str());
-  RegDeleteKeyA(HKEY_LOCAL_MACHINE, path_.c_str());
+  DeleteKeyTree(path_);
   CreateKey(path_);
 }
 
 ScratchKey::~ScratchKey() {
-  RegDeleteTreeA(HKEY_LOCAL_MACHINE, path_.c_str());
-  RegDeleteKeyA(HKEY_LOCAL_MACHINE, path_.c_str());
+  DeleteKeyTree(path_);
   // Refused while another test's key is still below it, as it should be.
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, kTestRoot);
 }

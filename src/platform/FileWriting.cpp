@@ -1,0 +1,17 @@
+#include "platform/FileWriting.h"
+
+#include "platform/Win32Error.h"
+
+namespace mirel {
+
+void WriteAll(HANDLE file, const char* bytes, size_t count, const std::string& path) {
+  while (count > 0) {
+    DWORD wrote = 0;
+    if (!WriteFile(file, bytes, static_cast<DWORD>(count), &wrote, nullptr)) ThrowLastError("writing " + path);
+    if (wrote == 0) ThrowWin32Error(ERROR_DISK_FULL, "writing " + path);
+    bytes += wrote;
+    count -= wrote;
+  }
+}
+
+}  // namespace mirel
