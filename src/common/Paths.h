@@ -6,6 +6,10 @@ namespace mirel {
 // Only the last character is looked at: "" gives "\", "C:\" stays "C:\".
 std::string WithTrailingBackslash(const std::string& path);
 
+// Whether a path begins with a drive: an ASCII letter and a colon, as in
+// "C:", "C:\FS6" or "c:world.vis".
+bool BeginsWithDrive(const std::string& path);
+
 // Upper and lower case of the ASCII letters only; other bytes of the ANSI
 // code page keep their place, so positions found in the result hold in the
 // original text.

@@ -8,8 +8,6 @@
 namespace mirel {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 bool IsFolderName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {
@@ -34,7 +32,7 @@ std::vector<std::string> Split(const std::string& text) {
 
 bool IsAddOnFolder(const std::string& path) {
   std::vector<std::string> folders;
-  if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && path[2] == '\\') {
+  if (BeginsWithDrive(path) && path.size() >= 3 && path[2] == '\\') {
     folders = Split(path.substr(3));
   } else if (path.rfind("\\\\", 0) == 0) {
     std::vector<std::string> parts = Split(path.substr(2));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/Paths.h"
 #include "platform/Listing.h"
 #include "platform/Win32Error.h"
 
@@ -33,9 +34,7 @@ void ChangeToDirectory(const std::string& path) {
   SetCurrentDirectoryTo(path);
   // Only a path that begins with a drive names one; a relative path or a
   // network path keeps the current drive.
-  bool namesDrive = path.size() >= 2 && path[1] == ':' &&
-                    ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-  if (namesDrive) SetCurrentDrive(path.substr(0, 2));
+  if (BeginsWithDrive(path)) SetCurrentDrive(path.substr(0, 2));
 }
 
 }  // namespace mirel

@@ -13,6 +13,13 @@ TEST(WithTrailingBackslash, LooksOnlyAtTheLastCharacter) {
   EXPECT_EQ(WithTrailingBackslash("D:"), "D:\\");
 }
 
+TEST(BeginsWithDrive, NeedsAnAsciiLetterAndAColon) {
+  for (const char* path : {"C:", "c:world.vis", "Z:\\FS6"}) EXPECT_TRUE(BeginsWithDrive(path)) << path;
+  for (const char* path : {"", "C", "\\\\server\\share", "1:\\", "\xC9:\\", ":C"}) {
+    EXPECT_FALSE(BeginsWithDrive(path)) << path;
+  }
+}
+
 TEST(TrimBlanks, RemovesBlanksOnlyAndKeepsInnerOnes) {
   EXPECT_EQ(TrimBlanks("  two  words  "), "two  words");
   EXPECT_EQ(TrimBlanks("\tname\t"), "\tname\t");
