@@ -1,7 +1,6 @@
 #include "app/RefreshMainWindow.h"
 
 #include "app/CommandLine.h"
-#include "app/RefreshMainWindow.h"
 #include "app/SeasonDisplay.h"
 #include "commands/SimulatorLocation.h"
 #include "commands/UninstallCommand.h"

@@ -22,18 +22,7 @@ work=$root/build/bench
 mkdir -p "$work"
 cc -O2 -Wall -Wextra -o "$work/mapwait" tools/bench/startup/mapwait.c -lX11
 
-pids=()
 prefix=$work/prefix
-cleanup() {
-  local status=$?
-  if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true; fi
-  for pid in "${pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
-  for pid in "${pids[@]}"; do wait "$pid" >/dev/null 2>&1 || true; done
-  rm -rf "$work/display" "$work/copy-dst"
-  exit $status
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
 # The add-on as installed: the season screen is what the program shows.
 tools/wine-run.sh "$prefix" --prepare
@@ -50,16 +39,14 @@ for value in "InstalledTo=C:\\FS6\\Mirel" "Fs6InstalledTo=C:\\FS6" "Season=1" "L
 done
 mkdir -p "$prefix/drive_c/FS6/Mirel/SCENERY" "$prefix/drive_c/FS6/Mirel/TEXTURE"
 
-# A display of its own, and one Wine server that stays up for every run,
-# so that no run pays for starting it.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 60 number <"$work/display"
-export DISPLAY=:$number
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+# A display of its own (the GUI tests' own start-up, which stops all it
+# started at exit, the Wine server of the prefix included), and one Wine
+# server that stays up for every run, so that no run pays for starting it.
+set -- "$root" "$build"
+# shellcheck source=../../tests/support/gui.sh
+source "$root/tests/support/gui.sh"
+gui_start_display
+trap 'exit 130' INT TERM
 wineserver -w
 wineserver -p
 
