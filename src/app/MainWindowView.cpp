@@ -52,6 +52,13 @@ void MainWindowView::KeepAlive() {
   RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+// Until the window shows a bar of its own, the caption's count of files is
+// the progress, and the window is kept alive as between files.
+void MainWindowView::BeginProgress(uint64_t) {}
+void MainWindowView::ShowProgress(const std::string&, uint64_t) { KeepAlive(); }
+void MainWindowView::EndProgress() {}
+bool MainWindowView::CancelRequested() { return false; }
+
 int16_t MainWindowView::ChooseLanguage(const LanguageNameList& names,
                                        const LanguageFlags& present) {
   if (!frmLangua_) frmLangua_ = std::make_unique<FrmLangua>(form_.Handle());

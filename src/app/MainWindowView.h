@@ -27,6 +27,10 @@ class MainWindowView : public MainView {
   void ScaleControlPosition(MainControl control) override;
   void SetPointer(PointerShape shape) override;
   void KeepAlive() override;
+  void BeginProgress(uint64_t totalBytes) override;
+  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override;
+  void EndProgress() override;
+  bool CancelRequested() override;
   int16_t ChooseLanguage(const LanguageNameList& names,
                          const LanguageFlags& present) override;
   std::string ChooseDirectory(const std::string& caption) override;

@@ -61,6 +61,20 @@ class MainView : public MessagePort {
   // is alive and repaints the caption, without handling any input.
   virtual void KeepAlive() = 0;
 
+  // The progress of a long piece of work (the install's copy), by bytes,
+  // shown beside the caption's count of files together with a Cancel
+  // button. BeginProgress shows both; ShowProgress names the file being
+  // copied and how many bytes of the whole are done, and keeps the window
+  // alive: called between blocks of a file, it lets the window repaint,
+  // move and answer, while the program's own commands stay unavailable
+  // until EndProgress. EndProgress hides the bar and the button.
+  virtual void BeginProgress(uint64_t totalBytes) = 0;
+  virtual void ShowProgress(const std::string& fileName, uint64_t bytesDone) = 0;
+  virtual void EndProgress() = 0;
+  // True once the user has asked to stop the work since BeginProgress
+  // (Cancel, Escape, or closing the window).
+  virtual bool CancelRequested() = 0;
+
   // The language window, modal; gives the index of the button clicked.
   virtual int16_t ChooseLanguage(const LanguageNameList& names,
                                  const LanguageFlags& present) = 0;

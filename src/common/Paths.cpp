@@ -9,6 +9,18 @@ std::string WithTrailingBackslash(const std::string& path) {
   return path + '\\';
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  std::string joined = folder;
+  for (char& c : joined) {
+    if (c == '/') c = '\\';
+  }
+  while (!joined.empty() && joined.back() == '\\') joined.pop_back();
+  std::string::size_type start = name.find_first_not_of("\\/");
+  joined += '\\';
+  if (start != std::string::npos) joined += name.substr(start);
+  return joined;
+}
+
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -6,6 +6,13 @@ namespace mirel {
 // Only the last character is looked at: "" gives "\", "C:\" stays "C:\".
 std::string WithTrailingBackslash(const std::string& path);
 
+// The one way a name is put below a folder: "/" counts as a separator and
+// becomes "\", trailing separators of the folder are dropped, and exactly one
+// backslash joins the two. So "C:\FS6\", "C:/FS6" and "C:\FS6" all give
+// "C:\FS6\Mirel", and a drive root "E:\" gives "E:\Mirel". A network root
+// keeps its leading "\\". name may itself hold several levels ("ADV\WAV").
+std::string JoinPath(const std::string& folder, const std::string& name);
+
 // Whether a path begins with a drive: an ASCII letter and a colon, as in
 // "C:", "C:\FS6" or "c:world.vis".
 bool BeginsWithDrive(const std::string& path);

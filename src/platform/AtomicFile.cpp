@@ -25,17 +25,19 @@ std::string FolderPrefixOf(const std::string& path) {
   return path.substr(0, slash + 1);
 }
 
+}  // namespace
+
 // Makes a file of a name that nothing in the target's folder has, open for
 // writing. GetTempFileNameA would make the file, close it and leave it to be
 // opened again: under Wine that open and close cost as much as the rest of
-// the write bar the flush. The names are those it makes, "visXXXX.tmp", the
-// number starting from the clock and counting on while the name is taken.
-UniqueFile MakeTemporaryBeside(const std::string& path, PendingFile& temporary) {
+// the write bar the flush. The names are like those it makes, "visXXXX.tmp",
+// the number starting from the clock and counting on while the name is taken.
+UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary) {
   const std::string prefix = FolderPrefixOf(path);
   const unsigned start = GetTickCount();
   for (unsigned i = 0; i < 0x10000; ++i) {
     char name[kTemporaryNameLength + 1];
-    std::snprintf(name, sizeof name, "vis%04X.tmp", (start + i) & 0xFFFF);
+    std::snprintf(name, sizeof name, "%.3s%04X.tmp", stem, (start + i) & 0xFFFF);
     std::string candidate = prefix + name;
     UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -51,8 +53,6 @@ UniqueFile MakeTemporaryBeside(const std::string& path, PendingFile& temporary) 
   ThrowWin32Error(ERROR_FILE_EXISTS, "making a temporary file beside " + path);
 }
 
-}  // namespace
-
 void CheckRoomForTemporaryFile(const std::string& path) {
   std::string folder = FolderPrefixOf(path);
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
@@ -67,7 +67,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   CheckRoomForTemporaryFile(path);
   // Deleted on the way out unless it became the target.
   PendingFile temporary;
-  UniqueFile file = MakeTemporaryBeside(path, temporary);
+  UniqueFile file = MakeTemporaryBeside(path, "vis", temporary);
   WriteAll(file.Get(), bytes.data(), bytes.size(), temporary.Path());
   if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + temporary.Path());
   // Closing can still report a failed write, so it is checked here rather

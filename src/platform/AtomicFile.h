@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/FileWriting.h"
+#include "platform/Handles.h"
+
 namespace mirel {
 
 // The temporary file is named "visXXXX.tmp" in the target's folder. A path
@@ -14,6 +17,12 @@ constexpr std::size_t kTemporaryFolderLimit = 260 - 1 - 1 - kTemporaryNameLength
 // folder of path is too long for the temporary file; before anything is
 // written, since trying again cannot help.
 void CheckRoomForTemporaryFile(const std::string& path);
+
+// Makes and opens for writing (no sharing) a new file beside path, in the
+// same folder, named stem (three characters), four hexadecimal digits and
+// ".tmp", a name that nothing there has yet (CREATE_NEW); temporary holds it
+// and deletes it again unless kept. Throws a Failure when it cannot.
+UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary);
 
 // Replaces the file at path (or makes it) with bytes in one step: the bytes
 // go to a temporary file in the same folder, are flushed to the disk, and

@@ -78,6 +78,25 @@ void ScriptedView::SetPointer(PointerShape shape) {
 
 void ScriptedView::KeepAlive() { ++keepAlives; }
 
+void ScriptedView::BeginProgress(uint64_t totalBytes) {
+  calls.push_back("BeginProgress " + std::to_string(totalBytes));
+  progressTotal = totalBytes;
+  progressShown = true;
+}
+
+void ScriptedView::ShowProgress(const std::string& fileName, uint64_t bytesDone) {
+  progress.push_back(fileName + " " + std::to_string(bytesDone));
+}
+
+void ScriptedView::EndProgress() {
+  calls.push_back("EndProgress");
+  progressShown = false;
+}
+
+bool ScriptedView::CancelRequested() {
+  return cancelAfterProgress > 0 && static_cast<int>(progress.size()) >= cancelAfterProgress;
+}
+
 int16_t ScriptedView::ChooseLanguage(const LanguageNameList&, const LanguageFlags&) {
   calls.push_back("ChooseLanguage");
   return Take(languageAnswers, "the language window");

@@ -42,6 +42,13 @@ class ScriptedView : public MainView {
   std::string background;
   PointerShape pointer = PointerShape::Default;
   int keepAlives = 0;
+  // BeginProgress's total, every ShowProgress as "name bytes", and whether
+  // the bar is shown. CancelRequested answers true from the
+  // cancelAfterProgress-th ShowProgress on (0: never).
+  uint64_t progressTotal = 0;
+  std::vector<std::string> progress;
+  bool progressShown = false;
+  int cancelAfterProgress = 0;
   bool ended = false;
 
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
@@ -59,6 +66,10 @@ class ScriptedView : public MainView {
   void ScaleControlPosition(MainControl control) override;
   void SetPointer(PointerShape shape) override;
   void KeepAlive() override;
+  void BeginProgress(uint64_t totalBytes) override;
+  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override;
+  void EndProgress() override;
+  bool CancelRequested() override;
   int16_t ChooseLanguage(const LanguageNameList& names,
                          const LanguageFlags& present) override;
   std::string ChooseDirectory(const std::string& caption) override;

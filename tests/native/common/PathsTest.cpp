@@ -13,6 +13,31 @@ TEST(WithTrailingBackslash, LooksOnlyAtTheLastCharacter) {
   EXPECT_EQ(WithTrailingBackslash("D:"), "D:\\");
 }
 
+TEST(JoinPath, NeverDoublesOrDropsABackslash) {
+  const struct {
+    const char* folder;
+    const char* name;
+    const char* joined;
+  } cases[] = {
+      {"C:\\FS6", "Mirel", "C:\\FS6\\Mirel"},
+      {"C:\\FS6\\", "Mirel", "C:\\FS6\\Mirel"},
+      {"C:\\FS6\\\\", "Mirel", "C:\\FS6\\Mirel"},
+      {"C:/FS6", "Mirel", "C:\\FS6\\Mirel"},
+      {"C:/FS6/", "Mirel", "C:\\FS6\\Mirel"},
+      {"E:\\", "Mirel", "E:\\Mirel"},
+      {"E:/", "Mirel", "E:\\Mirel"},
+      {"E:", "Mirel", "E:\\Mirel"},
+      {"\\\\server\\share\\", "Mirel", "\\\\server\\share\\Mirel"},
+      {"C:\\FS6", "\\scenery\\world.vis", "C:\\FS6\\scenery\\world.vis"},
+      {"C:\\FS6", "ADV\\WAV", "C:\\FS6\\ADV\\WAV"},
+      {"", "Mirel", "\\Mirel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " + " + c.name);
+    EXPECT_EQ(JoinPath(c.folder, c.name), c.joined);
+  }
+}
+
 TEST(BeginsWithDrive, NeedsAnAsciiLetterAndAColon) {
   for (const char* path : {"C:", "c:world.vis", "Z:\\FS6"}) EXPECT_TRUE(BeginsWithDrive(path)) << path;
   for (const char* path : {"", "C", "\\\\server\\share", "1:\\", "\xC9:\\", ":C"}) {
