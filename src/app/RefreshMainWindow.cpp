@@ -68,8 +68,10 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
 
   ReadProductValue(registry::kSeason, state.SeasonText);
   const std::string& season = state.SeasonText;
+  state.RecordedSeason = 0;
   if (season == "1" || season == "2" || season == "3" || season == "4") {
-    ShowSeason(state, view, static_cast<int16_t>(season[0] - '0'));
+    state.RecordedSeason = static_cast<int16_t>(season[0] - '0');
+    ShowSeason(state, view, state.RecordedSeason);
   }
   ReadProductValue(registry::kFs6InstalledTo, state.SimDir);
   if (!ListingFinds(state.SimDir + "\\" + simulator::kSceneryLibrary, ListKind::PlainFiles)) {

@@ -38,6 +38,7 @@ void InstallASeason(SharedState& state, MainView& view) {
   // As everywhere, the result of a registry write is not looked at.
   RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason,
                  std::to_string(state.SelectedSeason));
+  state.RecordedSeason = state.SelectedSeason;
   view.ShowMessage(state.Lang.Message(26), BoxStyle::Ok, title);
 }
 

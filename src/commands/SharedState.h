@@ -23,6 +23,9 @@ struct SharedState {
   bool IsInstalled = false;
   bool LanguageAsked = false;
   int16_t SelectedSeason = 0;
+  // The season recorded in the registry as in force (0 for none): what the
+  // season screen was built with, and each finished season switch.
+  int16_t RecordedSeason = 0;
   std::string SeasonText;
   std::array<std::string, 5> SeasonNames{};  // by season number 1..4; [0] unused
 
