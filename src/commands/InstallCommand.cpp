@@ -11,6 +11,7 @@
 #include "common/Paths.h"
 #include "install/MakeFolder.h"
 #include "install/PatchFile.h"
+#include "library/SceneryLibraryFile.h"
 #include "platform/Clock.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
@@ -184,6 +185,14 @@ void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& t
   }
   if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) {
     view.ShowMessage(lang.Message(message::NoLibrary) + " " + state.SimDir, kRefusal, title);
+    return;
+  }
+  // Found out before the copy rather than at the library's write, after it.
+  if (IsLibraryReadOnly(state.WorldVisPath)) {
+    view.ShowMessage("The scenery library " + state.WorldVisPath +
+                         " is read-only, so the add-on's area cannot be added to it. Clear its read-only "
+                         "attribute and install again.",
+                     kRefusal, title);
     return;
   }
   if (view.IsVisible(MainControl::imgNoSpace)) {

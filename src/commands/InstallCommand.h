@@ -20,7 +20,7 @@ void InstallFiles(SharedState& state, MainView& view, const std::string& d, int1
 
 // The install command, on the day given (the local date when it is
 // clicked). Refuses without a simulator (and ends the program), without the
-// simulator's library file, or with the free-space warning shown;
+// simulator's library file or with a read-only one, or with the free-space warning shown;
 // otherwise asks, and on Yes installs the files with that day's season,
 // registers the add-on's area in the library, records the installation and
 // its uninstall entry in the registry and reports. A registry value that

@@ -25,9 +25,11 @@ bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
 
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
   std::string bytes = LayOutSceneryLibrary(library);
-  CheckRoomForTemporaryFile(path);
+  CheckRoomForTemporaryFile(ReplacementTargetOf(path));
   RunGuardedStep(port, [&] { WriteFileAtomically(path, bytes); });
 }
+
+bool IsLibraryReadOnly(const std::string& path) { return IsReadOnlyTarget(path); }
 
 bool AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port) {

@@ -6,11 +6,15 @@
 #include <utility>
 
 #include "common/Failure.h"
+#include "common/Paths.h"
 #include "platform/FileWriting.h"
 #include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
+
+BOOL(WINAPI* FlushBeforeReplacing)(HANDLE file) = FlushFileBuffers;
+
 namespace {
 
 // Where a name in the target's folder begins: the temporary file must lie
@@ -25,6 +29,31 @@ std::string FolderPrefixOf(const std::string& path) {
   return path.substr(0, slash + 1);
 }
 
+// The full path of what is at path, every link on the way followed, in the
+// form the A functions take ("\\?\C:\x" as "C:\x", "\\?\UNC\s\x" as
+// "\\s\x"); empty when nothing is there or the system cannot name it.
+// Opened for no access at all, which no other program's sharing refuses.
+// Wine 8 reports no link as a reparse point, but names a handle opened
+// through a Unix symbolic link by the link's target, as Windows does.
+std::string FinalPathOf(const std::string& path) {
+  UniqueFile handle(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!handle) return std::string();
+  char buffer[MAX_PATH + 16];
+  DWORD length = GetFinalPathNameByHandleA(handle.Get(), buffer, sizeof buffer,
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length == 0 || length >= sizeof buffer) return std::string();
+  std::string final(buffer, length);
+  if (final.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + final.substr(7);
+  if (final.compare(0, 4, "\\\\?\\") == 0) return final.substr(4);
+  return final;
+}
+
+bool HasReadOnlyAttribute(const std::string& file) {
+  const DWORD attributes = GetFileAttributesA(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
 // Makes a file of a name that nothing in the target's folder has, open for
@@ -33,8 +62,12 @@ std::string FolderPrefixOf(const std::string& path) {
 // the write bar the flush. The names are like those it makes, "visXXXX.tmp",
 // the number starting from the clock and counting on while the name is taken.
 UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary) {
+  return MakeTemporaryNumbered(path, stem, GetTickCount(), temporary);
+}
+
+UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsigned start,
+                                 PendingFile& temporary) {
   const std::string prefix = FolderPrefixOf(path);
-  const unsigned start = GetTickCount();
   for (unsigned i = 0; i < 0x10000; ++i) {
     char name[kTemporaryNameLength + 1];
     std::snprintf(name, sizeof name, "%.3s%04X.tmp", stem, (start + i) & 0xFFFF);
@@ -63,19 +96,40 @@ void CheckRoomForTemporaryFile(const std::string& path) {
                     std::to_string(kTemporaryFolderLimit) + " characters");
 }
 
+// A file is taken for a link when its own final path is not its folder's
+// final path and its name: the folder may be a link itself, or be named
+// through another drive, and the file is then still the one named. That
+// keeps path as the caller wrote it for every file that is no link.
+std::string ReplacementTargetOf(const std::string& path) {
+  const std::string file = FinalPathOf(path);
+  if (file.empty()) return path;
+  const std::string prefix = FolderPrefixOf(path);
+  const std::string folder = FinalPathOf(prefix + ".");
+  if (!folder.empty() && UpperAscii(file) == UpperAscii(JoinPath(folder, path.substr(prefix.size())))) {
+    return path;
+  }
+  return file;
+}
+
+bool IsReadOnlyTarget(const std::string& path) { return HasReadOnlyAttribute(ReplacementTargetOf(path)); }
+
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  CheckRoomForTemporaryFile(path);
+  const std::string target = ReplacementTargetOf(path);
+  CheckRoomForTemporaryFile(target);
+  if (HasReadOnlyAttribute(target)) {
+    ThrowWin32Error(ERROR_ACCESS_DENIED, "replacing " + target + ": the file is read-only");
+  }
   // Deleted on the way out unless it became the target.
   PendingFile temporary;
-  UniqueFile file = MakeTemporaryBeside(path, "vis", temporary);
+  UniqueFile file = MakeTemporaryBeside(target, "vis", temporary);
   WriteAll(file.Get(), bytes.data(), bytes.size(), temporary.Path());
-  if (!FlushFileBuffers(file.Get())) ThrowLastError("flushing " + temporary.Path());
+  if (!FlushBeforeReplacing(file.Get())) ThrowLastError("flushing " + temporary.Path());
   // Closing can still report a failed write, so it is checked here rather
   // than left to the owner.
   if (!CloseHandle(file.Release())) ThrowLastError("closing " + temporary.Path());
-  if (!MoveFileExA(temporary.Path().c_str(), path.c_str(),
+  if (!MoveFileExA(temporary.Path().c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowLastError("replacing " + path);
+    ThrowLastError("replacing " + target);
   }
   temporary.Keep();
 }

@@ -228,6 +228,18 @@ TEST(LibraryWriter, RefusesAnImageThatCannotBeWrittenAsItIs) {
       {"negative item count", [](LibraryImage& i) { i.ItemCount = -1; }, ErrorCode::SubscriptOutOfRange},
       {"a zero byte in a title", [](LibraryImage& i) { i.Entries[2].Title = std::string("a\0b", 3); },
        ErrorCode::InvalidCall},
+      // Texts are copied four bytes at a time: a zero inside a whole word
+      // of a text, in every kind of text, is refused as well.
+      {"a zero byte in a title's first word",
+       [](LibraryImage& i) { i.Entries[0].Title = std::string("Ch\0cago Field", 14); }, ErrorCode::InvalidCall},
+      {"a zero byte in a path's second word",
+       [](LibraryImage& i) { i.Entries[1].Path = std::string("D:\\Ar\0as\\*.bgl", 13); }, ErrorCode::InvalidCall},
+      {"a zero byte in a text of the text list",
+       [](LibraryImage& i) { i.Texts[2] = std::string("\0hird text", 10); }, ErrorCode::InvalidCall},
+      {"a zero byte in an item's text",
+       [](LibraryImage& i) { i.Items[2].Text2 = std::string("abc\0efgh", 8); }, ErrorCode::InvalidCall},
+      {"a zero byte in the first text",
+       [](LibraryImage& i) { i.FirstText = std::string("Flig\0t Simulator", 16); }, ErrorCode::InvalidCall},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

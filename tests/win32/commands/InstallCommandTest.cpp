@@ -152,6 +152,7 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
     void (*arrange)(SharedState&, ScriptedView&);
     bool ends;
     std::string text;
+    bool readOnlyLibrary = false;
   } cases[] = {
       // The missing library and the warning too: the simulator comes first.
       {"no simulator",
@@ -166,7 +167,16 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
       {"no room",
        [](SharedState&, ScriptedView& v) { v.visible[static_cast<size_t>(MainControl::imgNoSpace)] = true; },
        false, "m12 " + (sim / "Mirel") + "\rm13"},
+      // Known before the copy: the library's write, after it, would fail.
+      {"read-only library",
+       [](SharedState& s, ScriptedView&) { SetFileAttributesA(s.WorldVisPath.c_str(), FILE_ATTRIBUTE_READONLY); },
+       false,
+       "The scenery library " + (sim / "scenery\\world.vis") +
+           " is read-only, so the add-on's area cannot be added to it. Clear its read-only attribute and "
+           "install again.",
+       true},
   };
+  const std::vector<std::string> simulatorTree = testing::TreeBelow(sim.Path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SharedState caseState = state;
@@ -185,6 +195,10 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
     EXPECT_EQ(caseView.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
     EXPECT_EQ(caseState.InstallDir, state.InstallDir);
     ExpectNothingInstalled(caseState, library);
+    EXPECT_EQ(testing::TreeBelow(sim.Path()), simulatorTree);
+    const DWORD attributes = GetFileAttributesA(state.WorldVisPath.c_str());
+    EXPECT_EQ((attributes & FILE_ATTRIBUTE_READONLY) != 0, c.readOnlyLibrary);
+    SetFileAttributesA(state.WorldVisPath.c_str(), FILE_ATTRIBUTE_NORMAL);
   }
 }
 

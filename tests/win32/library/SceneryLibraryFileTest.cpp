@@ -11,7 +11,6 @@
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
 #include "LibraryFixture.h"
-#include "platform/AtomicFile.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
 #include "ScriptedView.h"
@@ -137,6 +136,28 @@ TEST_F(SceneryLibraryFile, AReadOnlyOrArchivedLibraryIsAPlainFileAndIsRead) {
   }
 }
 
+// Wine's rename would replace it anyway and leave a writable file; the
+// write refuses it as Windows does, so that the user's choice stands.
+TEST_F(SceneryLibraryFile, AReadOnlyLibraryIsNotReplacedAndStaysReadOnly) {
+  const std::string old = LaidOut(ImageWithTitles({"A"}));
+  folder.WriteFile("world.vis", old);
+  EXPECT_FALSE(IsLibraryReadOnly(WorldVis()));
+  EXPECT_FALSE(IsLibraryReadOnly(folder / "missing.vis"));
+  folder.SetAttributes("world.vis", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
+  EXPECT_TRUE(IsLibraryReadOnly(WorldVis()));
+
+  view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
+  LibraryImage library = SampleImage();
+  const testing::RaisedFailure failure = testing::FailureOf([&] { WriteSceneryLibrary(library, WorldVis(), view); });
+  EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError);
+  EXPECT_NE(failure.detail.find(WorldVis() + ": the file is read-only"), std::string::npos) << failure.detail;
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.messages[0].text, "Path/File access error");
+  EXPECT_EQ(ReadFileBytes(WorldVis()), old);
+  EXPECT_NE(GetFileAttributesA(WorldVis().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"world.vis"}));
+}
+
 TEST_F(SceneryLibraryFile, AddPutsANewEntryAtTheTopOfTheFilesList) {
   folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A", "B", "C"})));
   LibraryImage library = Sentinel();
@@ -230,8 +251,11 @@ std::string FolderOfLength(const TempFolder& base, size_t length) {
   return path;
 }
 
+// The longest folder leaves a temporary path of 259 characters, a
+// backslash and "visXXXX.tmp" after its 247: one more and the path would be
+// 260, past what a path can hold.
 TEST_F(SceneryLibraryFile, AFolderTooLongForTheTemporaryFileIsRefusedAndNothingIsLeft) {
-  const std::string longest = FolderOfLength(folder, kTemporaryFolderLimit);
+  const std::string longest = FolderOfLength(folder, 247);
   const std::string tooLong = longest + "e";
   ASSERT_TRUE(CreateDirectoryA(tooLong.c_str(), nullptr));
   const std::string old = LaidOut(ImageWithTitles({"A"}));
@@ -244,7 +268,7 @@ TEST_F(SceneryLibraryFile, AFolderTooLongForTheTemporaryFileIsRefusedAndNothingI
   const testing::RaisedFailure failure =
       testing::FailureOf([&] { WriteSceneryLibrary(library, tooLong + "\\world.vis", view); });
   EXPECT_EQ(failure.code, ErrorCode::BadFileName);
-  EXPECT_NE(failure.detail.find(std::to_string(kTemporaryFolderLimit + 1) + " characters"), std::string::npos)
+  EXPECT_NE(failure.detail.find(tooLong + " is 248 characters"), std::string::npos)
       << failure.detail;
   EXPECT_TRUE(view.messages.empty()) << "trying again cannot help, so nothing is asked";
   EXPECT_EQ(ReadFileBytes(tooLong + "\\world.vis"), old);
