@@ -20,9 +20,9 @@ ln -s ../real/other.vis "$work/renamed/world.vis"
 ln -s ../real/readonly.vis "$work/readonly/world.vis"
 
 export MIREL_LINKS_FOLDER="Z:${work//\//\\}"
-"$wine_run" "$prefix" "$exe"
-
 status=0
+"$wine_run" "$prefix" "$exe" || status=$?
+
 for folder in relative absolute chain renamed readonly; do
   if [ ! -L "$work/$folder/world.vis" ]; then
     echo "$folder/world.vis is no longer a link" >&2
