@@ -25,8 +25,10 @@ bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
 
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
   std::string bytes = LayOutSceneryLibrary(library);
-  CheckRoomForTemporaryFile(ReplacementTargetOf(path));
-  RunGuardedStep(port, [&] { WriteFileAtomically(path, bytes); });
+  // The room is that of the folder the file lies in, through a link too.
+  const std::string target = ReplacementTargetOf(path);
+  CheckRoomForTemporaryFile(target);
+  RunGuardedStep(port, [&] { ReplaceFileAtomically(target, bytes); });
 }
 
 bool IsLibraryReadOnly(const std::string& path) { return IsReadOnlyTarget(path); }

@@ -103,6 +103,11 @@ void CheckRoomForTemporaryFile(const std::string& path) {
 std::string ReplacementTargetOf(const std::string& path) {
   const std::string file = FinalPathOf(path);
   if (file.empty()) return path;
+  // Most often the file's final path is its full path, and the folder need
+  // not be opened.
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length > 0 && length < sizeof full && UpperAscii(full) == UpperAscii(file)) return path;
   const std::string prefix = FolderPrefixOf(path);
   const std::string folder = FinalPathOf(prefix + ".");
   if (!folder.empty() && UpperAscii(file) == UpperAscii(JoinPath(folder, path.substr(prefix.size())))) {
@@ -114,7 +119,10 @@ std::string ReplacementTargetOf(const std::string& path) {
 bool IsReadOnlyTarget(const std::string& path) { return HasReadOnlyAttribute(ReplacementTargetOf(path)); }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string target = ReplacementTargetOf(path);
+  ReplaceFileAtomically(ReplacementTargetOf(path), bytes);
+}
+
+void ReplaceFileAtomically(const std::string& target, const std::string& bytes) {
   CheckRoomForTemporaryFile(target);
   if (HasReadOnlyAttribute(target)) {
     ThrowWin32Error(ERROR_ACCESS_DENIED, "replacing " + target + ": the file is read-only");

@@ -54,6 +54,10 @@ bool IsReadOnlyTarget(const std::string& path);
 // for the temporary file is refused first (CheckRoomForTemporaryFile).
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// WriteFileAtomically onto a target already found (ReplacementTargetOf),
+// for a caller that has had to find it first.
+void ReplaceFileAtomically(const std::string& target, const std::string& bytes);
+
 // The flush of the temporary file before it replaces the old one:
 // FlushFileBuffers. A test puts a stand-in here to see that it happens,
 // and with the bytes whole, before the old file is gone.

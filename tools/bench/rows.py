@@ -131,6 +131,119 @@ def copy_row(args):
     return runs
 
 
+# ----------------------------------------------------------------- install
+
+# The disc's lists as the install copies them: (disc folder, names, count,
+# where the floor's tree puts them). Today's season (any of the four: they
+# hold the same names and sizes) goes into the add-on's TEXTURE folder.
+INSTALL_LISTS = [
+    ("SCENERY", "A%04d.BGL", 700, "Mirel/SCENERY"),
+    ("TEXTURE", "T%04d.R8", 500, "Mirel/TEXTURE"),
+    ("MOD", "P%04d.MDL", 20, "PILOTS"),
+    ("VID", "V%04d.VID", 10, "VIDEOS"),
+    ("ADV", "D%04d.ADV", 60, "ADV"),
+    ("WAV_WPP", "W%04d.WAV", 110, "ADV/WAV"),
+    ("SC_BGL", "B%04d.BGL", 200, "Mirel"),
+]
+SEASONS = ["WINTER", "SPRING", "SUMMER", "FALL"]
+SEASON_FILES = ("S%04d.R8", 400)
+INSTALL_FILES = sum(n for _, _, n, _ in INSTALL_LISTS) + SEASON_FILES[1]
+SIM_FOLDERS = ["PILOTS", "VIDEOS", "ADV", "ADV/WAV"]
+
+
+def make_install_disc(work, library_bench):
+    """A disc of the add-on's size: 2,000 files to copy, 1 to 64 KiB, some
+    65 MB, and the patch file; the floor's tree holds the same files (hard
+    links) laid out as the install puts them, for one xcopy. Made once and
+    kept. Returns the disc, the floor's tree and the bytes copied."""
+    disc = os.path.join(work, "install-disc")
+    floor = os.path.join(work, "install-floor-src")
+    done = disc + ".complete"
+    rng = random.Random(65)
+    sizes = {}
+    for folder, pattern, count, _ in INSTALL_LISTS:
+        sizes[folder] = [rng.randint(1, 64) * 1024 - rng.randint(0, 1023) for _ in range(count)]
+    season_sizes = [rng.randint(1, 64) * 1024 - rng.randint(0, 1023) for _ in range(SEASON_FILES[1])]
+    total = sum(sum(v) for v in sizes.values()) + sum(season_sizes)
+    if not os.path.exists(done):
+        shutil.rmtree(disc, ignore_errors=True)
+        shutil.rmtree(floor, ignore_errors=True)
+        blob = os.urandom(1 << 20)
+
+        def write(path, size):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            start = rng.randint(0, len(blob) - size)
+            with open(path, "wb") as out:
+                out.write(blob[start:start + size])
+
+        for folder, pattern, count, into in INSTALL_LISTS:
+            for i in range(count):
+                write(os.path.join(disc, folder, pattern % i), sizes[folder][i])
+                os.makedirs(os.path.join(floor, into), exist_ok=True)
+                os.link(os.path.join(disc, folder, pattern % i), os.path.join(floor, into, pattern % i))
+        for season in SEASONS:
+            for i in range(SEASON_FILES[1]):
+                write(os.path.join(disc, season, SEASON_FILES[0] % i), season_sizes[i])
+        for i in range(SEASON_FILES[1]):
+            os.link(os.path.join(disc, "WINTER", SEASON_FILES[0] % i),
+                    os.path.join(floor, "Mirel/TEXTURE", SEASON_FILES[0] % i))
+        write(os.path.join(disc, "mun_ptc.bin"), 2500)
+        library = os.path.join(work, "install-world.vis")
+        quiet_run(["wine", library_bench, "--write", winpath(library)])
+        open(done, "w").close()
+    return disc, floor, total
+
+
+def reset_simulator(sim, work):
+    """The simulator as before an install: its library, the file the patch
+    goes over, and the four folders the install copies into, empty."""
+    shutil.rmtree(os.path.join(sim, "Mirel"), ignore_errors=True)
+    for folder in SIM_FOLDERS:
+        shutil.rmtree(os.path.join(sim, folder), ignore_errors=True)
+        os.makedirs(os.path.join(sim, folder), exist_ok=True)
+    os.makedirs(os.path.join(sim, "scenery"), exist_ok=True)
+    shutil.copyfile(os.path.join(work, "install-world.vis"), os.path.join(sim, "scenery", "world.vis"))
+    with open(os.path.join(sim, "scenery", "munich.bgl"), "wb") as out:
+        out.write(b"M" * 6000)
+    os.sync()
+
+
+def count_installed(sim):
+    # ADV holds ADV\WAV.
+    return sum(count_files(os.path.join(sim, f)) for f in ["Mirel", "PILOTS", "VIDEOS", "ADV"])
+
+
+def install_row(args):
+    disc, floor, total = make_install_disc(args.work, args.library)
+    sim = os.path.join(args.work, "install-sim")
+    floor_sim = os.path.join(args.work, "install-floor-sim")
+    subprocess.run(["cat"] + [os.path.join(d, f) for d, _, fs in os.walk(disc) for f in fs],
+                   check=True, stdout=subprocess.DEVNULL)
+    mirel = ["wine", args.install, winpath(disc), winpath(sim)]
+    xcopy = ["wine", "xcopy", winpath(floor), winpath(floor_sim), "/E", "/I", "/Q", "/Y"]
+    library = ["wine", args.library, "--floor", winpath(os.path.join(floor_sim, "scenery", "world.vis"))]
+    runs = []
+    for round_ in range(args.warmup + args.runs):
+        reset_simulator(sim, args.work)
+        start = time.perf_counter()
+        quiet_run(mirel)
+        a = time.perf_counter() - start
+        if count_installed(sim) != INSTALL_FILES:
+            sys.exit("the install left %d files" % count_installed(sim))
+        reset_simulator(floor_sim, args.work)
+        start = time.perf_counter()
+        quiet_run(xcopy)
+        b = time.perf_counter() - start
+        if count_installed(floor_sim) != INSTALL_FILES:
+            sys.exit("xcopy left %d files" % count_installed(floor_sim))
+        out = subprocess.run(library, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             text=True).stdout
+        b += float(out.split()[1]) * 1e-6
+        if round_ >= args.warmup:
+            runs.append((a, b))
+    return runs, total
+
+
 # ------------------------------------------------------------------- table
 
 def main():
@@ -142,11 +255,12 @@ def main():
     p.add_argument("--library", required=True)
     p.add_argument("--library-folder", required=True)
     p.add_argument("--copy", required=True)
+    p.add_argument("--install", required=True)
     p.add_argument("--runs", type=int, default=5)
     p.add_argument("--startup-runs", type=int, default=11)
     p.add_argument("--library-rounds", type=int, default=200)
     p.add_argument("--warmup", type=int, default=1)
-    p.add_argument("--rows", default="startup,library,copy")
+    p.add_argument("--rows", default="startup,library,copy,install")
     args = p.parse_args()
     rows = args.rows.split(",")
 
@@ -174,6 +288,15 @@ def main():
                       spread([a for a, _ in c], "s", 1, 2), "Wine's xcopy",
                       spread([b for _, b in c], "s", 1, 2),
                       ratios(c)))
+    if "install" in rows:
+        print("install ...", file=sys.stderr, flush=True)
+        i, total = install_row(args)
+        table.append(("The whole install of %s files / %.0f MB, click to report (RunInstallCommand)"
+                      % (format(INSTALL_FILES, ","), total / 1e6),
+                      spread([a for a, _ in i], "s", 1, 2),
+                      "Wine's xcopy of the same files, then the library's plain read and safe write",
+                      spread([b for _, b in i], "s", 1, 2),
+                      ratios(i)))
 
     print()
     print("Medians of %d runs (start-up: %d), smallest–largest in brackets; ratio run by run."

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # The benchmark, not a test: times the program's start-up, its registration
-# in a full-size scenery library and its copy of 2,000 files, each against
-# a floor, and prints one table (tools/bench/rows.py says how it is counted).
+# in a full-size scenery library, its copy of 2,000 files and its whole
+# install of a disc of the add-on's size, each against a floor, and prints
+# one table (tools/bench/rows.py says how it is counted).
 # Builds what it needs (win32 preset), lays out its own Wine prefix, sample
 # disc and simulator in build/bench, and runs on a display of its own: Xvfb
 # with openbox. Everything it starts is stopped by process id at the end.
 # Usage: tools/bench/run.sh [RUNS] [ROWS]
 #   RUNS  runs a figure, 5 by default (start-up: at least 11)
-#   ROWS  any of startup,library,copy, comma-separated; all by default
+#   ROWS  any of startup,library,copy,install, comma-separated; all by default
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-5}
-rows=${2:-startup,library,copy}
+rows=${2:-startup,library,copy,install}
 cd "$root"
 bash tools/setup.sh
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j4 --target mrlaunch fltsim95 copy_bench library_bench bare_window >/dev/null
+cmake --build --preset win32 -j4 --target mrlaunch fltsim95 copy_bench library_bench \
+  bare_window install_bench >/dev/null
 
 build=$root/build/win32
 work=$root/build/bench
@@ -54,4 +56,5 @@ python3 tools/bench/rows.py --work "$work" --disc "$work/disc" --mapwait "$work/
   --bare "$build/tools/bench/copy/bare_window.exe" \
   --library "$build/tools/bench/copy/library_bench.exe" --library-folder 'C:\FS6\scenery' \
   --copy "$build/tools/bench/copy/copy_bench.exe" \
+  --install "$build/tools/bench/copy/install_bench.exe" \
   --runs "$runs" --startup-runs "$((runs > 11 ? runs : 11))" --rows "$rows"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/MessagePort.h"
+#include "FullSizeLibrary.h"
 #include "library/LibraryCodec.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
@@ -38,29 +39,6 @@ class AbortingPort : public mirel::MessagePort {
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "%s failed: error %lu\n", what, GetLastError());
   std::exit(4);
-}
-
-mirel::LibraryImage FullSizeLibrary() {
-  mirel::LibraryImage image;
-  image.HeaderWord = 3;
-  image.FirstText = "Scenery library";
-  image.SecondText = "Default areas";
-  image.Words = {1, 2, 3, 0};
-  image.WordCount = 3;
-  for (int i = 0; i < 1900; ++i) {
-    char path[32], title[32];
-    std::snprintf(path, sizeof path, "D:\\SCN\\A%04d\\*.bgl", i);
-    std::snprintf(title, sizeof title, "Region %04d", i);
-    image.Entries.push_back({static_cast<int16_t>(i % 100), 1, path, title});
-  }
-  image.EntryCount = 1900;
-  for (int i = 0; i < 20; ++i) {
-    image.Items.push_back({1, 1000 + i, 2, 3, "item", "text"});
-    image.Texts.push_back("text");
-  }
-  image.ItemCount = 20;
-  image.TextCount = 20;
-  return image;
 }
 
 void PlainWrite(const std::string& path, const std::string& bytes) {
@@ -111,6 +89,17 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--write") {
+    mirel::LibraryImage fullSize = bench::FullSizeLibrary();
+    PlainWrite(argv[2], mirel::LayOutSceneryLibrary(fullSize));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--floor") {
+    const double start = Now();
+    mirel::WriteFileAtomically(argv[2], PlainRead(argv[2]));
+    std::printf("floor %.1f\n", Now() - start);
+    return 0;
+  }
   if (argc != 3) {
     std::fprintf(stderr, "usage: library_bench FOLDER ROUNDS\n");
     return 2;
@@ -118,7 +107,7 @@ int main(int argc, char** argv) {
   const std::string path = std::string(argv[1]) + "\\bench-world.vis";
   const int rounds = std::atoi(argv[2]);
 
-  mirel::LibraryImage fullSize = FullSizeLibrary();
+  mirel::LibraryImage fullSize = bench::FullSizeLibrary();
   const std::string original = mirel::LayOutSceneryLibrary(fullSize);
   const mirel::LibraryEntry addOn{30, 1, "C:\\FS6\\Mirel\\*.bgl", "Scenery Mirel V1.00"};
   AbortingPort port;
