@@ -32,7 +32,7 @@ std::string FolderPrefixOf(const std::string& path) {
 // The full path of what is at path, every link on the way followed, in the
 // form the A functions take ("\\?\C:\x" as "C:\x", "\\?\UNC\s\x" as
 // "\\s\x"); empty when nothing is there or the system cannot name it.
-// Opened for no access at all, which no other program's sharing refuses.
+// Opened for no access at all: only its name is wanted.
 // Wine 8 reports no link as a reparse point, but names a handle opened
 // through a Unix symbolic link by the link's target, as Windows does.
 std::string FinalPathOf(const std::string& path) {
