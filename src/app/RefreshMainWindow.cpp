@@ -55,7 +55,7 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
   LoadSeasonNames(state);
   state.IsInstalled = false;
   LocateSimulator(state, view);
-  state.InstallDir = state.SimDir + "\\" + simulator::kAddOnFolder;
+  state.InstallDir = JoinPath(state.SimDir, simulator::kAddOnFolder);
   LoadPictureIfPresent(view, "inst_off.bmp");
   view.FitFormToPicture();
 }
@@ -74,7 +74,7 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     ShowSeason(state, view, state.RecordedSeason);
   }
   ReadProductValue(registry::kFs6InstalledTo, state.SimDir);
-  if (!ListingFinds(state.SimDir + "\\" + simulator::kSceneryLibrary, ListKind::PlainFiles)) {
+  if (!ListingFinds(JoinPath(state.SimDir, simulator::kSceneryLibrary), ListKind::PlainFiles)) {
     LocateSimulator(state, view);
   }
   ReadProductValue(registry::kInstalledFrom, state.SourceDir);

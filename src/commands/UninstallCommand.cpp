@@ -3,6 +3,7 @@
 #include "commands/LibraryRegistration.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "common/Paths.h"
 #include "install/AddOnFolder.h"
 #include "install/RemoveFiles.h"
 #include "platform/Registry.h"
@@ -13,11 +14,11 @@ namespace mirel {
 namespace {
 
 void RemoveInstallFolder(const std::string& installDir) {
-  DeleteFileIfPresent(installDir + "\\SCENERY\\*.*");
-  DeleteFileIfPresent(installDir + "\\TEXTURE\\*.*");
-  DeleteFileIfPresent(installDir + "\\*.*");
-  RemoveFolderIfEmpty(installDir + "\\SCENERY");
-  RemoveFolderIfEmpty(installDir + "\\TEXTURE");
+  DeleteFileIfPresent(JoinPath(installDir, "SCENERY\\*.*"));
+  DeleteFileIfPresent(JoinPath(installDir, "TEXTURE\\*.*"));
+  DeleteFileIfPresent(JoinPath(installDir, "*.*"));
+  RemoveFolderIfEmpty(JoinPath(installDir, "SCENERY"));
+  RemoveFolderIfEmpty(JoinPath(installDir, "TEXTURE"));
   RemoveFolderIfEmpty(installDir);
 }
 
@@ -58,7 +59,7 @@ bool UninstallScenery(SharedState& state, MainView& view) {
   if (view.ShowMessage(title + " ?", BoxStyle::YesNo, title) != Answer::Yes) return false;
 
   view.SetPointer(PointerShape::Hourglass);
-  RemoveInstallFolder(state.InstallDir);
+  RemoveInstallFolder(NormaliseFolderPath(state.InstallDir));
   RemoveSimulatorFiles(state.SimDir, state.Files);
   RemoveAddOnArea(state, view);
   RemoveKey(registry::kUninstallKey);
