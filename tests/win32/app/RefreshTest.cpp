@@ -223,6 +223,9 @@ TEST_F(Refresh, UninstallOnTheSeasonScreenAsksAndEndsWhateverTheAnswer) {
 
 TEST_F(Refresh, UninstallWorksWithARecordedLanguageWithoutItsFile) {
   Install("1", "7");
+  // The uninstall deletes the names of the disc's files, as the refresh
+  // lists them.
+  disc.WriteFile("SC_BGL\\mirelcty.bgl", "scenery");
   simulator.WriteFile("Mirel\\mirelcty.bgl", "scenery");
   simulator.WriteFile("scenery\\world.vis",
                       testing::LibraryFileWithEntries({AddOnLibraryEntry(simulator / "Mirel")}));
