@@ -50,7 +50,9 @@ bool IsLink(const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos) {
     throw Failure(ErrorCode::BadFileName, "looking at " + path);
   }
-  WIN32_FIND_DATAA found;
+  // Zeroed: Windows writes the kind of a reparse point into dwReserved0,
+  // Wine 8 writes nothing there.
+  WIN32_FIND_DATAA found{};
   UniqueFind find(FindFirstFileA(path.c_str(), &found));
   if (!find) {
     DWORD error = GetLastError();
@@ -61,7 +63,7 @@ bool IsLink(const std::string& path) {
     // Windows names the kind of reparse point: only those that stand for
     // another name are links (not a file kept in the cloud or deduplicated).
     // Wine 8 marks a Unix symbolic link to a folder with the attribute and
-    // no kind at all.
+    // leaves the kind as it found it: 0 here.
     return found.dwReserved0 == 0 || IsReparseTagNameSurrogate(found.dwReserved0);
   }
   // Wine 8 shows a Unix symbolic link to a file as the file itself, with the
