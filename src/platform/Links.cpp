@@ -111,6 +111,7 @@ void MakeFolderReplacingDeadLink(const std::string& path) {
     made.Reset();
     if (!MoveFileExA(stand.c_str(), path.c_str(), 0)) {
       DWORD moveError = GetLastError();
+      // Our own file goes again; the move's refusal is what tells the user.
       DeleteFileA(stand.c_str());
       ThrowWin32Error(moveError, what);
     }
