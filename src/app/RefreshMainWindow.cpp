@@ -33,6 +33,10 @@ bool ReadProductValue(const char* name, std::string& text) {
   return RegReadString(LocalMachine(), registry::kProductKey, name, text);
 }
 
+bool ReadProductPath(const char* name, std::string& text) {
+  return RegReadPath(LocalMachine(), registry::kProductKey, name, text);
+}
+
 // The language window, unless no language file was found: then there is
 // no button to press, and the user learns where the files were looked for.
 void AskLanguage(SharedState& state, MainView& view) {
@@ -55,7 +59,7 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
   LoadSeasonNames(state);
   state.IsInstalled = false;
   LocateSimulator(state, view);
-  state.InstallDir = state.SimDir + "\\" + simulator::kAddOnFolder;
+  state.InstallDir = JoinPath(state.SimDir, simulator::kAddOnFolder);
   LoadPictureIfPresent(view, "inst_off.bmp");
   view.FitFormToPicture();
 }
@@ -73,11 +77,11 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     state.RecordedSeason = static_cast<int16_t>(season[0] - '0');
     ShowSeason(state, view, state.RecordedSeason);
   }
-  ReadProductValue(registry::kFs6InstalledTo, state.SimDir);
-  if (!ListingFinds(state.SimDir + "\\" + simulator::kSceneryLibrary, ListKind::PlainFiles)) {
+  ReadProductPath(registry::kFs6InstalledTo, state.SimDir);
+  if (!ListingFinds(JoinPath(state.SimDir, simulator::kSceneryLibrary), ListKind::PlainFiles)) {
     LocateSimulator(state, view);
   }
-  ReadProductValue(registry::kInstalledFrom, state.SourceDir);
+  ReadProductPath(registry::kInstalledFrom, state.SourceDir);
   if (state.InstallDirSwitch != 0) {
     state.SourceDir = WithTrailingBackslash(CurrentDirectory());
   } else {
@@ -108,7 +112,7 @@ void RefreshMainWindow(SharedState& state, MainView& view) {
   ListSourceFolders(state.Files, state.SourceDir);
   for (MainControl control : kHiddenByRefresh) view.SetVisible(control, false);
 
-  bool installed = ReadProductValue(registry::kInstalledTo, state.InstallDir);
+  bool installed = ReadProductPath(registry::kInstalledTo, state.InstallDir);
   bool reinstall = SwitchPosition(state.CommandLine, "/REINSTALL") != 0;
   if (reinstall || !installed) {
     BuildInstallScreen(state, view);

@@ -11,8 +11,7 @@ namespace mirel {
 std::string LocateSimulator(SharedState& state, MainView& view) {
   // Deliberately no test that the directory exists: the simulator's setup
   // is trusted, and a missing library file is caught later by its callers.
-  if (RegReadString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo,
-                    state.SimDir)) {
+  if (RegReadPath(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, state.SimDir)) {
     return state.SimDir;
   }
 

@@ -1,10 +1,15 @@
 #include "commands/UninstallCommand.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "commands/LibraryRegistration.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "common/Paths.h"
 #include "install/AddOnFolder.h"
 #include "install/RemoveFiles.h"
+#include "platform/Links.h"
 #include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
 #include "settings/SimulatorLayout.h"
@@ -12,13 +17,30 @@
 namespace mirel {
 namespace {
 
-void RemoveInstallFolder(const std::string& installDir) {
-  DeleteFileIfPresent(installDir + "\\SCENERY\\*.*");
-  DeleteFileIfPresent(installDir + "\\TEXTURE\\*.*");
-  DeleteFileIfPresent(installDir + "\\*.*");
-  RemoveFolderIfEmpty(installDir + "\\SCENERY");
-  RemoveFolderIfEmpty(installDir + "\\TEXTURE");
-  RemoveFolderIfEmpty(installDir);
+// Only the files that bear the names of the disc's files for each folder
+// are deleted: whatever else lies there the user put there, and it stays,
+// with the folder that holds it.
+void RemoveInstallFolder(const std::string& installDir, const FileLists& files, KeptEntries& kept) {
+  const std::string scenery = JoinPath(installDir, "SCENERY");
+  const std::string texture = JoinPath(installDir, "TEXTURE");
+  DeleteListedFiles(scenery, files.SceneryList, kept);
+  for (const FileList* list :
+       {&files.TextureList, &files.WinterList, &files.SpringList, &files.SummerList, &files.FallList}) {
+    DeleteListedFiles(texture, *list, kept);
+  }
+  DeleteListedFiles(installDir, files.BglList, kept);
+  // An add-on's folder that is a link leads to a folder of the user's,
+  // which held their own things before the install put the add-on's files
+  // in it: the files are taken out again, but the folder, its SCENERY and
+  // TEXTURE and the link stay, since nothing tells whether the install made
+  // them, and under Wine their removal would go through the link.
+  if (IsLink(installDir)) {
+    kept.push_back({installDir, KeptBecause::FolderLink});
+    return;
+  }
+  RemoveFolderIfEmpty(scenery, kept);
+  RemoveFolderIfEmpty(texture, kept);
+  RemoveFolderIfEmpty(installDir, kept);
 }
 
 void RemoveSimulatorFiles(const std::string& simDir, const FileLists& files) {
@@ -37,6 +59,37 @@ void RemoveKey(const char* keyPath) {
   if (RegDeleteKeyTree(LocalMachine(), keyPath) || !RegKeyExists(LocalMachine(), keyPath)) return;
   throw Failure(ErrorCode::PermissionDenied,
                 std::string("removing the registry key HKEY_LOCAL_MACHINE\\") + keyPath);
+}
+
+std::string KeptLine(const KeptEntry& entry) {
+  switch (entry.why) {
+    case KeptBecause::FileLink:
+      return entry.path + " is a link: neither it nor the file it leads to was deleted.";
+    case KeptBecause::FolderLink:
+      return entry.path +
+             " is a link to a folder: the add-on's files in it were deleted, the folder and the link are kept.";
+    case KeptBecause::HoldsOthers:
+      break;
+  }
+  return entry.path + " is kept: it still holds what the install did not put there.";
+}
+
+// Message 32 as it stands, then a line for each thing left in place; a
+// name noted twice (in two lists) is told once, and a long tale is cut so
+// that the box still fits on the screen.
+std::string FinalReport(const std::string& removed, const KeptEntries& kept) {
+  constexpr size_t kMostLines = 8;
+  std::string report = removed;
+  std::vector<std::string> told;
+  for (const KeptEntry& entry : kept) {
+    if (std::find(told.begin(), told.end(), entry.path) != told.end()) continue;
+    told.push_back(entry.path);
+    if (told.size() <= kMostLines) report += "\r\n" + KeptLine(entry);
+  }
+  if (told.size() > kMostLines) {
+    report += "\r\n... and " + std::to_string(told.size() - kMostLines) + " more left in place.";
+  }
+  return report;
 }
 
 std::string RefusalText(const std::string& installDir) {
@@ -58,13 +111,14 @@ bool UninstallScenery(SharedState& state, MainView& view) {
   if (view.ShowMessage(title + " ?", BoxStyle::YesNo, title) != Answer::Yes) return false;
 
   view.SetPointer(PointerShape::Hourglass);
-  RemoveInstallFolder(state.InstallDir);
+  KeptEntries kept;
+  RemoveInstallFolder(NormaliseFolderPath(state.InstallDir), state.Files, kept);
   RemoveSimulatorFiles(state.SimDir, state.Files);
   RemoveAddOnArea(state, view);
   RemoveKey(registry::kUninstallKey);
   RemoveKey(registry::kProductKey);
 
-  view.ShowMessage(state.Lang.Message(32), BoxStyle::Ok, title);
+  view.ShowMessage(FinalReport(state.Lang.Message(32), kept), BoxStyle::Ok, title);
   view.SetPointer(PointerShape::Default);
   view.EndProgram();
   return true;  // not reached: GCC does not see through a virtual [[noreturn]]

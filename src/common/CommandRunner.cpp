@@ -3,12 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "common/BoxText.h"
 #include "common/MessageStyle.h"
 
 namespace mirel {
 
 void ReportFailureAndEnd(MessagePort& port, const FailureReport& failure) {
-  port.ShowMessage("Error " + std::to_string(failure.code) + ": " + failure.text,
+  port.ShowMessage("Error " + std::to_string(failure.code) + ": " + FailureBoxText(failure.text, failure.code),
                    BoxStyle::Critical | BoxStyle::Ok, "Scenery Mirel");
   port.EndProgram();
   // Not reached: the compiler does not carry the end's promise through a

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/BoxText.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 
@@ -31,7 +32,7 @@ DiskErrorBox BoxFor(int code) {
 
 int16_t ShowDiskError(MessagePort& port, int failureCode, const std::string& failureText) {
   DiskErrorBox box = BoxFor(failureCode);
-  std::string text = *box.text ? std::string(box.text) : failureText;
+  std::string text = *box.text ? std::string(box.text) : FailureBoxText(failureText, failureCode);
   int answer = port.ShowMessage(text, BoxStyle::Exclamation + box.buttons, "Disk Error");
   switch (answer) {
     case Answer::Ok:

@@ -16,8 +16,9 @@ constexpr int16_t Other = 3;     // the answer was none of the above
 
 // Explains a file failure in a modal box titled "Disk Error" and turns the
 // user's answer into a DiskErrorResult. The failures the dialog knows get
-// its own fixed texts; any other failure is described by failureText, so
-// that the user never faces an empty box.
+// its own fixed texts; any other failure is described by failureText, or by
+// its code's standard text when failureText is empty, so that the user
+// never faces an empty box (see FailureBoxText).
 int16_t ShowDiskError(MessagePort& port, int failureCode, const std::string& failureText = std::string());
 
 }  // namespace mirel

@@ -30,7 +30,21 @@ std::vector<std::string> Split(const std::string& text) {
 
 }  // namespace
 
-bool IsAddOnFolder(const std::string& path) {
+std::string NormaliseFolderPath(const std::string& path) {
+  std::string normal;
+  normal.reserve(path.size());
+  for (char c : path) {
+    if (c == '/') c = '\\';
+    // The network root's own two backslashes are the only pair kept.
+    bool networkRoot = normal == "\\";
+    if (c == '\\' && !normal.empty() && normal.back() == '\\' && !networkRoot) continue;
+    normal += c;
+  }
+  return normal;
+}
+
+bool IsAddOnFolder(const std::string& recorded) {
+  const std::string path = NormaliseFolderPath(recorded);
   std::vector<std::string> folders;
   if (BeginsWithDrive(path) && path.size() >= 3 && path[2] == '\\') {
     folders = Split(path.substr(3));

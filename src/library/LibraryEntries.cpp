@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Failure.h"
+#include "common/Paths.h"
 
 namespace mirel {
 namespace {
@@ -61,7 +62,7 @@ void PutLibraryEntry(LibraryImage& library, const LibraryEntry& entry) {
 }
 
 LibraryEntry AddOnLibraryEntry(const std::string& installDir) {
-  return LibraryEntry{kAddOnLevel, 1, installDir + kAddOnFiles, kAddOnTitle};
+  return LibraryEntry{kAddOnLevel, 1, JoinPath(installDir, kAddOnFiles), kAddOnTitle};
 }
 
 }  // namespace mirel

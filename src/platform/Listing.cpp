@@ -11,10 +11,12 @@ namespace mirel {
 namespace {
 
 bool IsNothingThere(DWORD error) {
-  // A name with characters that no file can have cannot exist either.
+  // A name with characters that no file can have cannot exist either, nor
+  // one longer than any path can be (a recorded folder of the longest
+  // length with "\scenery\world.vis" after it).
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
          error == ERROR_NO_MORE_FILES || error == ERROR_INVALID_NAME ||
-         error == ERROR_BAD_PATHNAME || error == ERROR_DIRECTORY;
+         error == ERROR_BAD_PATHNAME || error == ERROR_DIRECTORY || error == ERROR_FILENAME_EXCED_RANGE;
 }
 
 bool Matches(DWORD attributes, bool dotEntry, ListKind kind) {

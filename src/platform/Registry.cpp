@@ -62,6 +62,14 @@ bool RegReadString(RegistryRoot root, const std::string& keyPath, const std::str
   return true;
 }
 
+bool RegReadPath(RegistryRoot root, const std::string& keyPath, const std::string& valueName,
+                 std::string& text) {
+  std::string read;
+  if (!RegReadString(root, keyPath, valueName, read) || read.size() > kLongestPath) return false;
+  text = read;
+  return true;
+}
+
 bool RegDeleteKeyTree(RegistryRoot root, const std::string& keyPath) {
   if (RegDeleteKeyA(AsKey(root), keyPath.c_str()) == ERROR_SUCCESS) return true;
 

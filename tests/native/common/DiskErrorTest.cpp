@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/BoxText.h"
+#include "common/CommandRunner.h"
 #include "common/DiskError.h"
 #include "common/MessageStyle.h"
 #include "ScriptedView.h"
@@ -54,11 +56,65 @@ TEST(DiskErrorDialog, AFailureOutsideItsTableIsStillDescribed) {
   testing::ScriptedView view;
   view.messageAnswers.push_back(Answer::Ok);
   ShowDiskError(view, 9);
-  EXPECT_EQ(view.messages.at(0).text, "");
+  EXPECT_EQ(view.messages.at(0).text, "Subscript out of range");
   view.messageAnswers.push_back(Answer::Ok);
   ShowDiskError(view, 9, "Subscript out of range: language index 9");
   EXPECT_EQ(view.messages.at(1).text, "Subscript out of range: language index 9");
   EXPECT_EQ(view.messages.at(1).style, BoxStyle::Exclamation | BoxStyle::Ok);
+}
+
+// Under Wine a box of 32,768 characters or more is drawn empty, and one of
+// some thousands is taller than the screen: the 100,000-character path of
+// a broken record reached the dialog through the failure's text.
+TEST(DiskErrorDialog, EveryBoxHasAShortTextOfItsOwn) {
+  const std::string longPath(100000, 'x');
+  const struct {
+    const char* what;
+    int code;
+    std::string failureText;
+    std::string shown;
+  } cases[] = {
+      {"no text, a known code", 9, "", "Subscript out of range"},
+      {"no text, a system error", 10087, "", "Error 10087"},
+      {"no text, code 0", 0, "", "Error 0"},
+      {"a text of exactly the bound", 10087, std::string(kLongestBoxText, 'y'), std::string(kLongestBoxText, 'y')},
+      {"a text one over the bound", 10087, std::string(kLongestBoxText + 1, 'y'),
+       std::string(kLongestBoxText - 3, 'y') + "..."},
+      {"a path of 100,000 characters", 10087, "Invalid parameter (system error 87): looking for " + longPath,
+       ("Invalid parameter (system error 87): looking for " + longPath).substr(0, kLongestBoxText - 3) + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedView view;
+    view.messageAnswers.push_back(Answer::Ok);
+    ShowDiskError(view, c.code, c.failureText);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, c.shown);
+    EXPECT_LE(view.messages[0].text.size(), kLongestBoxText);
+  }
+}
+
+TEST(FailureBox, ReportsTheCodeAndAShortTextAndEnds) {
+  const struct {
+    const char* what;
+    FailureReport failure;
+    std::string shown;
+  } cases[] = {
+      {"a failure with its text", {53, "File not found: reading D:\\x"}, "Error 53: File not found: reading D:\\x"},
+      {"a failure without text", {10087, ""}, "Error 10087: Error 10087"},
+      {"a known code without text", {76, ""}, "Error 76: Path not found"},
+      {"a text of 100,000 characters", {76, std::string(100000, 'p')},
+       "Error 76: " + std::string(kLongestBoxText - 3, 'p') + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedView view;
+    view.messageAnswers.push_back(Answer::Ok);
+    EXPECT_THROW(ReportFailureAndEnd(view, c.failure), testing::ProgramEnded);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, c.shown);
+    EXPECT_EQ(view.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+  }
 }
 
 }  // namespace

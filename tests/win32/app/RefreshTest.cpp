@@ -105,6 +105,41 @@ TEST_F(Refresh, BuildsTheInstallScreenWhenNothingIsInstalled) {
   EXPECT_EQ(state.Files.FilesTotal, 2);
 }
 
+TEST_F(Refresh, TheAddOnsFolderAndTheLibraryAreJoinedToTheSimulatorWithOneBackslash) {
+  std::string forward = simulator.Path();
+  for (char& c : forward) {
+    if (c == '\\') c = '/';
+  }
+  const struct {
+    std::string recorded;
+    std::string installDir;
+  } cases[] = {
+      {simulator.Path(), simulator / "Mirel"},
+      {simulator.Path() + "\\", simulator / "Mirel"},
+      {forward, simulator / "Mirel"},
+      {"E:\\", "E:\\Mirel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recorded);
+    RegWriteString(LocalMachine(), registry::kSimulatorKey, registry::kSimulatorInstalledTo, c.recorded);
+    state.LanguageAsked = true;
+    view = ScriptedView();
+    RefreshMainWindow(state, view);
+    EXPECT_EQ(state.InstallDir, c.installDir);
+    EXPECT_EQ(state.NewLibraryEntry.Path, c.installDir + "\\*.bgl");
+    EXPECT_EQ(state.WorldVisPath, c.installDir.substr(0, c.installDir.size() - 5) + "scenery\\world.vis");
+  }
+  // On the season screen the recorded simulator's library is found.
+  Install("1", "0");
+  RegWriteString(LocalMachine(), registry::kProductKey, registry::kFs6InstalledTo, simulator.Path() + "\\");
+  RegDeleteKeyTree(LocalMachine(), registry::kSimulatorKey);
+  view = ScriptedView();
+  RefreshMainWindow(state, view);
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_TRUE(view.directoryCaptions.empty());
+  EXPECT_EQ(state.WorldVisPath, simulator / "scenery\\world.vis");
+}
+
 TEST_F(Refresh, BuildsTheSeasonScreenFromTheRegistry) {
   Install("2", "3");
   RefreshMainWindow(state, view);
@@ -188,6 +223,9 @@ TEST_F(Refresh, UninstallOnTheSeasonScreenAsksAndEndsWhateverTheAnswer) {
 
 TEST_F(Refresh, UninstallWorksWithARecordedLanguageWithoutItsFile) {
   Install("1", "7");
+  // The uninstall deletes the names of the disc's files, as the refresh
+  // lists them.
+  disc.WriteFile("SC_BGL\\mirelcty.bgl", "scenery");
   simulator.WriteFile("Mirel\\mirelcty.bgl", "scenery");
   simulator.WriteFile("scenery\\world.vis",
                       testing::LibraryFileWithEntries({AddOnLibraryEntry(simulator / "Mirel")}));

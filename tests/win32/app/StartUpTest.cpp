@@ -211,5 +211,90 @@ TEST_F(StartUpTest, AnExceptionThatIsNoFailureIsExplainedBeforeTheEnd) {
   EXPECT_EQ(view.messages[0].text.rfind("Internal error: ", 0), 0u) << view.messages[0].text;
 }
 
+
+// A record of any length, at start-up and from the uninstall entry: one
+// too long to be a path counts as none, and no box is shown for it, least
+// of all an empty one.
+TEST_F(StartUpTest, ARecordTooLongToBeAPathCountsAsNoRecord) {
+  enum class Record { InstalledTo, Fs6InstalledTo, InstalledFrom, Simulator };
+  const struct {
+    Record record;
+    const char* name;
+  } records[] = {{Record::InstalledTo, "InstalledTo"},
+                 {Record::Fs6InstalledTo, "Fs6InstalledTo"},
+                 {Record::InstalledFrom, "InstalledFrom"},
+                 {Record::Simulator, "the simulator's InstalledTo"}};
+  disc.MakeFolder("WINTER");
+  disc.WriteFile("mrlaunch.eng", kEnglish + std::string("27 Remove\r\n"));
+  simulator.WriteFile("scenery\\world.vis", "library");
+  for (const auto& r : records) {
+    for (size_t length : {size_t{259}, size_t{260}, size_t{100000}}) {
+      for (const char* arguments : {"", "/UNINSTALL"}) {
+        const bool taken = length <= 259;
+        SCOPED_TRACE(std::string(r.name) + " of " + std::to_string(length) + " characters, arguments \"" +
+                     arguments + "\"");
+        // A folder the install could have made, as long as asked for.
+        const std::string longPath = "C:\\" + std::string(length - 9, 'x') + "\\Mirel";
+        RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+        if (r.record != Record::Simulator) {
+          RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, simulator / "Mirel");
+          RegWriteString(LocalMachine(), registry::kProductKey, registry::kFs6InstalledTo, simulator.Path());
+          RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledFrom, disc.Path() + "\\");
+          RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, "2");
+        }
+        const char* valueName = r.record == Record::InstalledTo      ? registry::kInstalledTo
+                                : r.record == Record::Fs6InstalledTo ? registry::kFs6InstalledTo
+                                : r.record == Record::InstalledFrom  ? registry::kInstalledFrom
+                                                                     : registry::kSimulatorInstalledTo;
+        RegWriteString(LocalMachine(),
+                       r.record == Record::Simulator ? registry::kSimulatorKey : registry::kProductKey, valueName,
+                       longPath);
+        state = SharedState();
+        view = ScriptedView();
+        view.languageAnswers = {0, 0};
+        view.directoryAnswers = {simulator.Path()};
+        view.messageAnswers = {Answer::No};
+
+        bool ended = false;
+        try {
+          StartFrom(disc, arguments);
+        } catch (const ProgramEnded&) {
+          ended = true;
+        }
+
+        for (const testing::ShownMessage& message : view.messages) {
+          EXPECT_FALSE(message.text.empty()) << message.title;
+          EXPECT_NE(message.title, "Disk Error") << message.text.substr(0, 200);
+        }
+        const bool installed = r.record != Record::Simulator && (r.record != Record::InstalledTo || taken);
+        const bool asked = installed && *arguments != '\0';
+        EXPECT_EQ(ended, asked);
+        ASSERT_EQ(view.messages.size(), asked ? 1u : 0u);
+        if (asked) {
+          EXPECT_EQ(view.messages[0].text, "Remove ?");
+        } else {
+          EXPECT_EQ(state.IsInstalled, installed);
+        }
+        switch (r.record) {
+          case Record::InstalledTo:
+            EXPECT_EQ(state.InstallDir, taken ? longPath : simulator / "Mirel");
+            break;
+          case Record::Fs6InstalledTo:
+            // A recorded folder without the library is looked for again.
+            EXPECT_EQ(state.SimDir, simulator.Path());
+            break;
+          case Record::InstalledFrom:
+            EXPECT_EQ(state.SourceDir, disc.Path() + "\\");
+            break;
+          case Record::Simulator:
+            EXPECT_EQ(state.SimDir, taken ? longPath : simulator.Path());
+            EXPECT_EQ(view.directoryCaptions.size(), taken ? 0u : 1u);
+            break;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirel

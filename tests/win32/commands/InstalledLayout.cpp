@@ -23,6 +23,12 @@ void MakeInstalledLayout(const TempFolder& folder, SharedState& state) {
                            "m1.bgl", "m2.bgl"}) {
     folder.WriteFile(std::string("FS6\\Mirel\\") + name, name);
   }
+  // The disc's lists for the add-on's folder: its SCENERY, TEXTURE and
+  // SC_BGL files and the season's textures, as the install copied them.
+  state.Files.SceneryList = {"a.bgl", "b.bgl"};
+  state.Files.TextureList = {"t1.bmp"};
+  state.Files.WinterList = {"t2.bmp"};
+  state.Files.BglList = {"m1.bgl", "m2.bgl"};
   state.Files.ModList = {"mirel1.mod", "mirel2.mod"};
   state.Files.VidList = {"intro.avi", "mirel.avi"};
   state.Files.AdvList = {"mirel.adv"};

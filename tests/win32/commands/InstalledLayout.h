@@ -16,8 +16,8 @@ std::vector<LibraryEntry> OtherAreas();
 // Below folder: the simulator "FS6" with the add-on installed into
 // "FS6\Mirel", the user's own files beside the add-on's in PILOTS, VIDEOS,
 // ADV and ADV\WAV, and a library holding the add-on's entry second among
-// OtherAreas. Sets SimDir, InstallDir, the four file lists, WorldVisPath
-// and NewLibraryEntry in state.
+// OtherAreas. Sets SimDir, InstallDir, the lists of the files it holds,
+// WorldVisPath and NewLibraryEntry in state.
 void MakeInstalledLayout(const TempFolder& folder, SharedState& state);
 
 // TreeBelow(folder) after a complete uninstall of that layout.

@@ -117,6 +117,26 @@ TEST_F(SimulatorLocation, UnregisteredSimulatorIsAskedForWithTheChooser) {
   }
 }
 
+TEST_F(SimulatorLocation, ARecordTooLongToBeAPathCountsAsNoRecord) {
+  const struct {
+    size_t length;
+    bool taken;
+  } cases[] = {{259, true}, {260, false}, {100000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " characters");
+    const std::string recorded = "C:\\" + std::string(c.length - 3, 'f');
+    Register(REG_SZ, recorded + std::string(1, '\0'));
+    ScriptedView chooser;
+    chooser.directoryAnswers = {"D:\\Flight Simulator"};
+    state.SimDir = "E:\\Old";
+    const std::string expected = c.taken ? recorded : "D:\\Flight Simulator";
+    EXPECT_EQ(LocateSimulator(state, chooser), expected);
+    EXPECT_EQ(state.SimDir, expected);
+    EXPECT_EQ(chooser.directoryCaptions.size(), c.taken ? 0u : 1u);
+    EXPECT_TRUE(chooser.messages.empty());
+  }
+}
+
 TEST_F(SimulatorLocation, CancelledChooserShowsTheRefusalAndLeavesSimDirAsItWas) {
   Unregister(Unregistered::NoValue);
   for (const char* before : {"", "E:\\Old"}) {

@@ -238,6 +238,57 @@ TEST_F(Uninstall, ListedNamesAreDeletedAsTheyStandAndNeverAsPatterns) {
   EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
 }
 
+// What the user put beside the add-on's files is theirs: only the disc's
+// names are deleted, and the report says which folders stay and why.
+TEST_F(Uninstall, TheUsersFilesBesideTheAddOnsStayAndTheReportNamesTheirFolders) {
+  const std::pair<const char*, const char*> own[] = {{"FS6\\Mirel\\notes.txt", "my notes"},
+                                                     {"FS6\\Mirel\\SCENERY\\mine.bgl", "my scenery"},
+                                                     {"FS6\\Mirel\\TEXTURE\\repaint.bmp", "my repaint"}};
+  for (const auto& file : own) folder.WriteFile(file.first, file.second);
+
+  UninstallToTheEnd();
+
+  Paths left = TreeAfterUninstall();
+  left.insert(left.end(), {"FS6\\Mirel\\", "FS6\\Mirel\\SCENERY\\", "FS6\\Mirel\\TEXTURE\\"});
+  for (const auto& file : own) {
+    left.push_back(file.first);
+    EXPECT_EQ(ReadFileBytes(folder / file.first), file.second);
+  }
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  ASSERT_EQ(view.messages.size(), 2u);
+  const std::string kept = " is kept: it still holds what the install did not put there.";
+  EXPECT_EQ(view.messages[1].text, "Scenery Mirel is removed.\r\n" + state.InstallDir + "\\SCENERY" + kept + "\r\n" +
+                                       state.InstallDir + "\\TEXTURE" + kept + "\r\n" + state.InstallDir + kept);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
+}
+
+// The install of this release joined folder and name by hand: a simulator
+// recorded as "C:\FS6\" or "C:/FS6" gave such records, which must still
+// uninstall.
+TEST_F(Uninstall, ARecordWithADoubledBackslashOrSlashesUninstalls) {
+  const std::string sim = folder / "FS6";
+  std::string slashed = sim + "/Mirel";
+  for (char& c : slashed) {
+    if (c == '\\') c = '/';
+  }
+  for (const std::string& recorded : {sim + "\\\\Mirel", slashed, sim + "/\\Mirel"}) {
+    SCOPED_TRACE(recorded);
+    MakeInstalledLayout(folder, state);
+    state.InstallDir = recorded;
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, recorded));
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, registry::kDisplayName,
+                               registry::kDisplayNameText));
+    view = ScriptedView();
+    view.messageAnswers = {Answer::Yes, Answer::Ok};
+
+    UninstallToTheEnd();
+
+    EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[1].text, "Scenery Mirel is removed.");
+  }
+}
+
 // The states in which an uninstall may find an installation, and what is
 // left of it beyond what a complete uninstall leaves.
 struct Situation {
@@ -268,9 +319,20 @@ const Situation kSituations[] = {
      },
      {},
      {}},
-    {"UsersFileInInstallDirIsDeleted",
+    {"UsersFileInInstallDirIsKept",
      [](const TempFolder& f, SharedState&) { f.WriteFile("FS6\\Mirel\\readme.txt", "notes"); },
-     {},
+     {"FS6\\Mirel\\", "FS6\\Mirel\\readme.txt"},
+     {}},
+    {"DiscNamesInAnotherFolderAreNotDeleted",
+     [](const TempFolder& f, SharedState&) {
+       // SCENERY's names in TEXTURE and in the add-on's folder, TEXTURE's in
+       // SCENERY: each folder loses only the names of its own list.
+       f.WriteFile("FS6\\Mirel\\TEXTURE\\a.bgl", "the user's");
+       f.WriteFile("FS6\\Mirel\\b.bgl", "the user's");
+       f.WriteFile("FS6\\Mirel\\SCENERY\\t1.bmp", "the user's");
+     },
+     {"FS6\\Mirel\\", "FS6\\Mirel\\b.bgl", "FS6\\Mirel\\SCENERY\\", "FS6\\Mirel\\SCENERY\\t1.bmp",
+      "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\a.bgl"},
      {}},
     {"UsersSubfolderKeepsInstallDir",
      [](const TempFolder& f, SharedState&) { f.WriteFile("FS6\\Mirel\\Photos\\p.jpg", "photo"); },
@@ -284,10 +346,15 @@ const Situation kSituations[] = {
      },
      {"FS6\\Mirel\\", "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\Thumbs.db"},
      {}},
-    {"EmptyListsLeaveTheSimulatorFolders",
+    // Without the disc's lists no name is known as the add-on's: every file
+    // stays, the add-on's folders with them.
+    {"EmptyListsLeaveEveryFile",
      [](const TempFolder&, SharedState& s) { s.Files = FileLists(); },
      {"FS6\\PILOTS\\mirel1.mod", "FS6\\PILOTS\\mirel2.mod", "FS6\\VIDEOS\\intro.avi",
-      "FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"},
+      "FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav", "FS6\\Mirel\\",
+      "FS6\\Mirel\\SCENERY\\", "FS6\\Mirel\\SCENERY\\a.bgl", "FS6\\Mirel\\SCENERY\\b.bgl",
+      "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\t1.bmp", "FS6\\Mirel\\TEXTURE\\t2.bmp",
+      "FS6\\Mirel\\m1.bgl", "FS6\\Mirel\\m2.bgl"},
      {}},
     {"MissingLibraryIsNotCreated",
      [](const TempFolder& f, SharedState& s) {

@@ -56,6 +56,42 @@ TEST(DeleteFileIfPresent, MissingFolderIsNoFailure) {
   EXPECT_NO_THROW(DeleteFileIfPresent(folder / "Gone\\*.*"));
 }
 
+TEST(DeleteListedFiles, DeletesExactlyTheListedNamesInTheFolderHoweverItIsWritten) {
+  const FileList list = {"a.bgl", "gone.bgl", "dir.bgl", "hidden.bgl", "?.bgl", "*.bgl"};
+  for (const char* ending : {"", "\\", "/"}) {
+    SCOPED_TRACE(std::string("folder ending in \"") + ending + "\"");
+    TempFolder folder;
+    MakeMatchingNames(folder);
+    KeptEntries kept;
+
+    DeleteListedFiles(folder.Path() + ending, list, kept);
+
+    EXPECT_EQ(TreeBelow(folder.Path()), (Paths{"ab.bgl", "b.bgl", "c.txt", "dir.bgl\\", "hidden.bgl", "system.bgl"}));
+    EXPECT_TRUE(kept.empty());
+  }
+  // Without a record of what is kept, as the simulator's folders are done.
+  TempFolder folder;
+  MakeMatchingNames(folder);
+  DeleteListedFiles(folder.Path() + "\\", {"b.bgl", "c.txt"});
+  EXPECT_EQ(TreeBelow(folder.Path()), (Paths{"a.bgl", "ab.bgl", "dir.bgl\\", "hidden.bgl", "system.bgl"}));
+}
+
+TEST(RemoveFolderIfEmpty, NotesEveryFolderItLeavesAndWhy) {
+  TempFolder folder;
+  folder.MakeFolder("Empty");
+  folder.WriteFile("Full\\mine.txt", "the user's");
+  KeptEntries kept;
+
+  RemoveFolderIfEmpty(folder / "Empty", kept);
+  RemoveFolderIfEmpty(folder / "Full", kept);
+  RemoveFolderIfEmpty(folder / "Gone", kept);
+
+  EXPECT_EQ(TreeBelow(folder.Path()), (Paths{"Full\\", "Full\\mine.txt"}));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].path, folder / "Full");
+  EXPECT_EQ(kept[0].why, KeptBecause::HoldsOthers);
+}
+
 TEST(RemoveFolderIfEmpty, RemovesTheFolderOnlyWhenNothingAtAllIsLeftInIt) {
   const struct {
     const char* what;
