@@ -99,28 +99,65 @@ HRESULT AccessibleForwarding::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
 
 #undef MIREL_FORWARD
 
+namespace {
+
+// oleacc and COM are loaded at a screen reader's first question, not with
+// the program: under Wine their libraries, and the RPC and COM ones below
+// them, added some 50 ms to every start, for the few runs that have a
+// reader at all.
+struct AccessibilityLibrary {
+  decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+  decltype(&LresultFromObject) lresultFromObject = nullptr;
+  decltype(&CoInitializeEx) coInitializeEx = nullptr;
+  decltype(&SysAllocString) sysAllocString = nullptr;
+};
+
+template <typename Function>
+void Import(Function& function, const char* library, const char* name) {
+  HMODULE module = LoadLibraryA(library);
+  if (module) function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const AccessibilityLibrary& Library() {
+  static const AccessibilityLibrary library = [] {
+    AccessibilityLibrary loaded;
+    Import(loaded.createStdAccessibleObject, "oleacc.dll", "CreateStdAccessibleObject");
+    Import(loaded.lresultFromObject, "oleacc.dll", "LresultFromObject");
+    Import(loaded.coInitializeEx, "ole32.dll", "CoInitializeEx");
+    Import(loaded.sysAllocString, "oleaut32.dll", "SysAllocString");
+    // The window's thread joins COM once, to the end of the program: the
+    // objects reach clients in other processes through it.
+    if (loaded.coInitializeEx) loaded.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    return loaded;
+  }();
+  return library;
+}
+
+}  // namespace
+
 IAccessible* StandardAccessible(HWND window, LONG objectId) {
   void* object = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, objectId, IID_IAccessible, &object))) return nullptr;
+  auto create = Library().createStdAccessibleObject;
+  if (!create || FAILED(create(window, objectId, IID_IAccessible, &object))) return nullptr;
   return static_cast<IAccessible*>(object);
 }
 
 LRESULT AnswerGetObject(IAccessible* object, WPARAM wParam) {
-  // The object is handed to a client in another process through COM, which
-  // the window's thread must have joined; a second call is harmless.
-  // The window's thread stays in COM to the end of the program.
-  static const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  (void)joined;  // RPC_E_CHANGED_MODE: the thread is in COM already
-  LRESULT answer = LresultFromObject(IID_IAccessible, wParam, object);
+  auto answer = Library().lresultFromObject;
+  // Without oleacc the answer is the one a window gives that has no
+  // object of its own.
+  LRESULT result = answer ? answer(IID_IAccessible, wParam, object) : 0;
   object->Release();
-  return answer;
+  return result;
 }
 
 BSTR AnsiToBstr(const std::string& text) {
+  auto allocate = Library().sysAllocString;
+  if (!allocate) return nullptr;
   int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::vector<wchar_t> wide(static_cast<size_t>(length) + 1, L'\0');
   MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return SysAllocString(wide.data());
+  return allocate(wide.data());
 }
 
 LONG ChildIdOf(const VARIANT& child) {

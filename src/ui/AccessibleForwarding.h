@@ -71,7 +71,8 @@ IAccessible* StandardAccessible(HWND window, LONG objectId);
 // up the caller's reference either way.
 LRESULT AnswerGetObject(IAccessible* object, WPARAM wParam);
 
-// A BSTR of an ANSI text; the client frees it.
+// A BSTR of an ANSI text, which the client frees; nullptr when the
+// system has no oleaut32.
 BSTR AnsiToBstr(const std::string& text);
 // The child id that a VARIANT names; -1, which names nothing, for a VARIANT
 // that is no number.
