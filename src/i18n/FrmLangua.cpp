@@ -1,6 +1,5 @@
 #include "i18n/FrmLangua.h"
 
-#include "ui/AccessibleName.h"
 #include "ui/ChildControls.h"
 #include "ui/WindowPlacement.h"
 
@@ -15,7 +14,6 @@ FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
   for (int i = 0; i < kLanguageCount; ++i) {
     buttons_[static_cast<size_t>(i)] = ui::CreateCommandButton(
         Handle(), kFirstButtonId + i, "", 720, 360 + 480.0f * static_cast<float>(i), 1695, 375, false);
-    ui::SetAccessibleName(buttons_[static_cast<size_t>(i)], "", ROLE_SYSTEM_PUSHBUTTON);
   }
 }
 

@@ -4,6 +4,7 @@
 //   accessible_probe tree CLASS        the window, its client area and each child
 //   accessible_probe controls CLASS    the client object of each child window
 //   accessible_probe press CLASS N     child N's default action
+//   accessible_probe point CLASS X Y   the object at a point of the window's client area
 //   accessible_probe annotate CLASS    whether oleacc's annotation service is there
 //
 // Lines: "window|client|child N|control CLASS", then name="...", role=NAME,
@@ -73,6 +74,8 @@ void Describe(const char* what, IAccessible* object, LONG id) {
   object->get_accRole(child, &role);
   object->get_accState(child, &state);
   object->get_accDefaultAction(child, &action);
+  BSTR value = nullptr;
+  object->get_accValue(child, &value);
   LONG x = 0, y = 0, w = 0, h = 0;
   HRESULT located = object->accLocation(&x, &y, &w, &h, child);
   std::string nameText = FAILED(named) ? "(failed)" : Ansi(name);
@@ -80,7 +83,9 @@ void Describe(const char* what, IAccessible* object, LONG id) {
               role.vt == VT_I4 ? RoleName(role.lVal).c_str() : "(none)",
               state.vt == VT_I4 ? StateNames(state.lVal).c_str() : "(none)");
   if (SUCCEEDED(located)) std::printf(" at=%ld,%ld,%ld,%ld", x, y, w, h);
-  std::printf(" action=%s\n", Ansi(action).c_str());
+  std::printf(" action=%s", Ansi(action).c_str());
+  if (value) std::printf(" value=%s", Ansi(value).c_str());
+  std::printf("\n");
 }
 
 IAccessible* ObjectOf(HWND window, LONG id) {
@@ -131,6 +136,22 @@ int Press(HWND window, LONG id) {
   return SUCCEEDED(done) ? 0 : 4;
 }
 
+int Point(HWND window, LONG x, LONG y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  IAccessible* object = nullptr;
+  VARIANT child;
+  VariantInit(&child);
+  HRESULT found = AccessibleObjectFromPoint(point, &object, &child);
+  if (FAILED(found) || !object) {
+    std::printf("point: 0x%08lx\n", static_cast<unsigned long>(found));
+    return 4;
+  }
+  Describe("point", object, child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
+  object->Release();
+  return 0;
+}
+
 int Annotate(HWND window) {
   IAccPropServices* services = nullptr;
   HRESULT made = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
@@ -159,6 +180,7 @@ int main(int argc, char** argv) {
   if (command == "tree") status = Tree(window);
   if (command == "controls") status = (EnumChildWindows(window, DescribeControl, 0), 0);
   if (command == "press" && argc > 3) status = Press(window, std::atol(argv[3]));
+  if (command == "point" && argc > 4) status = Point(window, std::atol(argv[3]), std::atol(argv[4]));
   if (command == "annotate") status = Annotate(window);
   std::fflush(stdout);
   CoUninitialize();

@@ -54,9 +54,11 @@ choose_language 0
 
 chooser=$(wait_window "Choose Flight Simulator directory")
 probe controls MirelChooseDir
-grep -qE '^control ComboBox name="Drive" role=combobox ' <<<"$seen" || fail "the drive list: $seen"
-grep -qE '^control ListBox name="Folder" role=list ' <<<"$seen" || fail "the folder list: $seen"
-pass "the chooser's lists read as \"Drive\" and \"Folder\""
+# It opens on the folder of the disc, on drive Z: under Wine.
+grep -qE '^control ComboBox name="Drive" role=combobox .* value="[Zz]:' <<<"$seen" || fail "the drive list: $seen"
+grep -qE '^control ListBox name="Folder" role=list .* value="disc"$' <<<"$seen" || fail "the folder list: $seen"
+grep -qE '^control Button name="OK" role=pushbutton ' <<<"$seen" || fail "the OK button: $seen"
+pass "the chooser's lists read as \"Drive\" and \"Folder\" with the drive and folder chosen"
 press_key "$chooser" Escape
 answer_box "$(message 4)"
 

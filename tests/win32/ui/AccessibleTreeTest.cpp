@@ -229,11 +229,16 @@ TEST(AccessibleName, AStandardControlIsReadByTheNameAndRoleGivenAndKeepsItsText)
     ui::SetAccessibleName(list, "Folder", ROLE_SYSTEM_LIST);
     ui::SetAccessibleName(button, "", ROLE_SYSTEM_PUSHBUTTON);
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("C:\\"));
-    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);  // still the system's list
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("FS6"));
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);  // still the system's list
 
     Held listObject{ClientOf(list)};
     EXPECT_EQ(NameOf(listObject.object, CHILDID_SELF), "Folder");
     EXPECT_EQ(NumberOf(&IAccessible::get_accRole, listObject.object, CHILDID_SELF), ROLE_SYSTEM_LIST);
+    BSTR value = nullptr;
+    EXPECT_EQ(listObject->get_accValue(Id(CHILDID_SELF), &value), S_OK);
+    EXPECT_EQ(Text(value), "FS6");
     Held buttonObject{ClientOf(button)};
     EXPECT_EQ(NameOf(buttonObject.object, CHILDID_SELF), "Deutsch");
     EXPECT_EQ(NumberOf(&IAccessible::get_accRole, buttonObject.object, CHILDID_SELF), ROLE_SYSTEM_PUSHBUTTON);
