@@ -19,17 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleText.h"
+
 namespace {
 
-std::string Ansi(BSTR text) {
-  if (!text) return "(none)";
-  int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, out.data(), length, nullptr, nullptr);
-  SysFreeString(text);
-  out.resize(out.size() - 1);
-  return "\"" + out + "\"";
-}
+using mirel::testing::ChildVariant;
+
+std::string Ansi(BSTR text) { return text ? "\"" + mirel::testing::BstrText(text) + "\"" : "(none)"; }
 
 std::string RoleName(LONG role) {
   switch (role) {
@@ -56,16 +52,8 @@ std::string StateNames(LONG state) {
   return names.empty() ? "none" : names;
 }
 
-VARIANT Child(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
 void Describe(const char* what, IAccessible* object, LONG id) {
-  VARIANT child = Child(id);
+  VARIANT child = ChildVariant(id);
   BSTR name = nullptr, action = nullptr;
   VARIANT role, state;
   VariantInit(&role);
@@ -130,7 +118,7 @@ BOOL CALLBACK DescribeControl(HWND control, LPARAM) {
 int Press(HWND window, LONG id) {
   IAccessible* client = ObjectOf(window, OBJID_CLIENT);
   if (!client) return 3;
-  HRESULT done = client->accDoDefaultAction(Child(id));
+  HRESULT done = client->accDoDefaultAction(ChildVariant(id));
   client->Release();
   std::printf("pressed %ld: 0x%08lx\n", id, static_cast<unsigned long>(done));
   return SUCCEEDED(done) ? 0 : 4;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleText.h"
 #include "ui/AccessibleName.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Window.h"
@@ -55,23 +56,8 @@ IAccessible* ClientOf(HWND window) {
   return static_cast<IAccessible*>(object);
 }
 
-VARIANT Id(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
-std::string Text(BSTR text) {
-  if (!text) return "(none)";
-  int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, out.data(), length, nullptr, nullptr);
-  SysFreeString(text);
-  out.resize(out.size() - 1);
-  return out;
-}
+VARIANT Id(LONG id) { return testing::ChildVariant(id); }
+std::string Text(BSTR text) { return testing::BstrText(text); }
 
 std::string NameOf(IAccessible* object, LONG id) {
   BSTR name = nullptr;
