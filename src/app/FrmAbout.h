@@ -2,6 +2,7 @@
 // The credits window: one fixed picture, closed with the window's close box.
 #include <string>
 
+#include "ui/AccessibleTree.h"
 #include "ui/Form.h"
 #include "ui/PictureBox.h"
 
@@ -13,8 +14,13 @@ class FrmAbout : public ui::Form {
   FrmAbout(HWND owner, const std::string& caption);
   void ShowModalOver(HWND owner) { ShowModal(owner); }
 
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   ui::PictureBox picture1_;
+  ui::AccessibleClient accessible_;
+  ui::AccessiblePicture picture1Accessible_;
 };
 
 }  // namespace mirel

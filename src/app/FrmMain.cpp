@@ -74,4 +74,10 @@ ui::LightControl& FrmMain::Control(MainControl control) {
 
 void FrmMain::OnClose() { EndProcess(0); }
 
+LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT answer = 0;
+  if (accessible_.Handle(Handle(), message, wParam, lParam, answer)) return answer;
+  return Form::HandleMessage(message, wParam, lParam);
+}
+
 }  // namespace mirel

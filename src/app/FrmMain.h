@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "commands/MainView.h"
+#include "ui/AccessibleTree.h"
 #include "ui/Form.h"
 #include "ui/LightControl.h"
 #include "ui/PictureBox.h"
@@ -18,15 +19,19 @@ class FrmMain : public ui::Form {
   ui::PictureBox& picSfondo() { return picSfondo_; }
   ui::LightControl& Control(MainControl control);
   ui::LabelControl& lblSeason() { return lblSeason_; }
+  // What a screen reader reads of the client area.
+  ui::AccessibleClient& Accessible() { return accessible_; }
 
  protected:
   // Closing the main window ends the program at once.
   void OnClose() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   ui::PictureBox picSfondo_;
   std::array<ui::ImageControl, kMainControlCount> images_;  // lblSeason's slot unused
   ui::LabelControl lblSeason_;
+  ui::AccessibleClient accessible_;
 };
 
 }  // namespace mirel

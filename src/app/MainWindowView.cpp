@@ -34,7 +34,11 @@ void MainWindowView::LoadBackground(const std::string& path) {
   form_.picSfondo().SetPicture(ui::LoadBitmapFile(path));
 }
 
-void MainWindowView::FitFormToPicture() { ui::FitFormToPicture(form_, form_.picSfondo()); }
+void MainWindowView::FitFormToPicture() {
+  ui::FitFormToPicture(form_, form_.picSfondo());
+  // A screen has been built: a screen reader reads the areas afresh.
+  ui::AccessibleClient::NotifyChanged(form_.Handle());
+}
 void MainWindowView::CentreFormOnScreen() { ui::CentreFormOnScreen(form_); }
 
 void MainWindowView::ScaleControlPosition(MainControl control) {

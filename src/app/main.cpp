@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrmMain.h"
+#include "app/MainAccessibility.h"
 #include "app/MainEvents.h"
 #include "app/MainWindowView.h"
 #include "app/StartUp.h"
@@ -44,6 +45,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     static mirel::MainWindowView view(frmMain);
     port = &view;
     mirel::ConnectMainWindow(frmMain, state, view);
+    static mirel::MainAccessibility accessibility(frmMain, state, view);
     mirel::StartUp(state, view);
     frmMain.Show();
 

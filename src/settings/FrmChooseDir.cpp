@@ -7,6 +7,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/Drives.h"
 #include "platform/Listing.h"
+#include "ui/AccessibleName.h"
 #include "ui/ChildControls.h"
 #include "ui/Gdi.h"
 #include "ui/MessageBoxes.h"
@@ -48,6 +49,9 @@ FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
       WS_EX_CLIENTEDGE, kDirListId, "", 135, 585, 4635, 2505);
   btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
   btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
+  // The lists carry no text of their own for a screen reader to name them by.
+  ui::SetAccessibleName(drive1_, "Drive", ROLE_SYSTEM_COMBOBOX);
+  ui::SetAccessibleName(dir1_, "Folder", ROLE_SYSTEM_LIST);
   // The lists start on the drive and folder that are current when the
   // window is first loaded.
   std::string start = CurrentDirectory();

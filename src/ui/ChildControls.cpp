@@ -1,6 +1,7 @@
 #include "ui/ChildControls.h"
 
 #include "platform/Win32Error.h"
+#include "ui/AccessibleName.h"
 #include "ui/Screen.h"
 
 namespace mirel::ui {
@@ -20,8 +21,11 @@ HWND CreateChildControl(HWND form, const char* className, DWORD style, DWORD exS
 
 HWND CreateCommandButton(HWND form, int id, const std::string& caption, float leftTwips,
                          float topTwips, float widthTwips, float heightTwips, bool isDefault) {
-  return CreateChildControl(form, "BUTTON", isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 0, id, caption,
-                            leftTwips, topTwips, widthTwips, heightTwips);
+  HWND button = CreateChildControl(form, "BUTTON", isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 0, id, caption,
+                                   leftTwips, topTwips, widthTwips, heightTwips);
+  // Wine's oleacc reads a button as a plain client area; read by its text.
+  SetAccessibleName(button, "", ROLE_SYSTEM_PUSHBUTTON);
+  return button;
 }
 
 }  // namespace mirel::ui

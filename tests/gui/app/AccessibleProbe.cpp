@@ -1,0 +1,176 @@
+// A screen reader's view of a window, for the accessibility tests: what
+// oleacc gives a client in another process.
+//
+//   accessible_probe tree CLASS        the window, its client area and each child
+//   accessible_probe controls CLASS    the client object of each child window
+//   accessible_probe press CLASS N     child N's default action
+//   accessible_probe point CLASS X Y   the object at a point of the window's client area
+//   accessible_probe annotate CLASS    whether oleacc's annotation service is there
+//
+// Lines: "window|client|child N|control CLASS", then name="...", role=NAME,
+// state=NAMES, at=X,Y,W,H (screen pixels), action="...".
+#include <windows.h>
+
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AccessibleText.h"
+
+namespace {
+
+using mirel::testing::ChildVariant;
+
+std::string Ansi(BSTR text) { return text ? "\"" + mirel::testing::BstrText(text) + "\"" : "(none)"; }
+
+std::string RoleName(LONG role) {
+  switch (role) {
+    case ROLE_SYSTEM_WINDOW: return "window";
+    case ROLE_SYSTEM_CLIENT: return "client";
+    case ROLE_SYSTEM_PUSHBUTTON: return "pushbutton";
+    case ROLE_SYSTEM_GRAPHIC: return "graphic";
+    case ROLE_SYSTEM_LIST: return "list";
+    case ROLE_SYSTEM_COMBOBOX: return "combobox";
+    default: return std::to_string(role);
+  }
+}
+
+std::string StateNames(LONG state) {
+  struct Flag { LONG bit; const char* name; };
+  static const Flag flags[] = {{STATE_SYSTEM_UNAVAILABLE, "unavailable"}, {STATE_SYSTEM_SELECTED, "selected"},
+                               {STATE_SYSTEM_FOCUSED, "focused"},         {STATE_SYSTEM_READONLY, "readonly"},
+                               {STATE_SYSTEM_INVISIBLE, "invisible"},     {STATE_SYSTEM_FOCUSABLE, "focusable"},
+                               {STATE_SYSTEM_SELECTABLE, "selectable"}};
+  std::string names;
+  for (const Flag& flag : flags) {
+    if (state & flag.bit) names += (names.empty() ? "" : "+") + std::string(flag.name);
+  }
+  return names.empty() ? "none" : names;
+}
+
+void Describe(const char* what, IAccessible* object, LONG id) {
+  VARIANT child = ChildVariant(id);
+  BSTR name = nullptr, action = nullptr;
+  VARIANT role, state;
+  VariantInit(&role);
+  VariantInit(&state);
+  HRESULT named = object->get_accName(child, &name);
+  object->get_accRole(child, &role);
+  object->get_accState(child, &state);
+  object->get_accDefaultAction(child, &action);
+  BSTR value = nullptr;
+  object->get_accValue(child, &value);
+  LONG x = 0, y = 0, w = 0, h = 0;
+  HRESULT located = object->accLocation(&x, &y, &w, &h, child);
+  std::string nameText = FAILED(named) ? "(failed)" : Ansi(name);
+  std::printf("%s name=%s role=%s state=%s", what, nameText.c_str(),
+              role.vt == VT_I4 ? RoleName(role.lVal).c_str() : "(none)",
+              state.vt == VT_I4 ? StateNames(state.lVal).c_str() : "(none)");
+  if (SUCCEEDED(located)) std::printf(" at=%ld,%ld,%ld,%ld", x, y, w, h);
+  std::printf(" action=%s", Ansi(action).c_str());
+  if (value) std::printf(" value=%s", Ansi(value).c_str());
+  std::printf("\n");
+}
+
+IAccessible* ObjectOf(HWND window, LONG id) {
+  void* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(id), IID_IAccessible, &object))) return nullptr;
+  return static_cast<IAccessible*>(object);
+}
+
+int Tree(HWND window) {
+  if (IAccessible* frame = ObjectOf(window, OBJID_WINDOW)) {
+    Describe("window", frame, CHILDID_SELF);
+    frame->Release();
+  }
+  IAccessible* client = ObjectOf(window, OBJID_CLIENT);
+  if (!client) return 3;
+  Describe("client", client, CHILDID_SELF);
+  LONG count = 0;
+  client->get_accChildCount(&count);
+  std::printf("children %ld\n", count);
+  for (LONG i = 1; i <= count; ++i) Describe(("child " + std::to_string(i)).c_str(), client, i);
+  VARIANT focus, selection;
+  VariantInit(&focus);
+  VariantInit(&selection);
+  client->get_accFocus(&focus);
+  client->get_accSelection(&selection);
+  std::printf("focus %ld\n", focus.vt == VT_I4 ? focus.lVal : -1L);
+  std::printf("selection %ld\n", selection.vt == VT_I4 ? selection.lVal : -1L);
+  client->Release();
+  return 0;
+}
+
+BOOL CALLBACK DescribeControl(HWND control, LPARAM) {
+  char className[64] = "";
+  GetClassNameA(control, className, sizeof className);
+  if (IAccessible* object = ObjectOf(control, OBJID_CLIENT)) {
+    Describe(("control " + std::string(className)).c_str(), object, CHILDID_SELF);
+    object->Release();
+  }
+  return TRUE;
+}
+
+int Press(HWND window, LONG id) {
+  IAccessible* client = ObjectOf(window, OBJID_CLIENT);
+  if (!client) return 3;
+  HRESULT done = client->accDoDefaultAction(ChildVariant(id));
+  client->Release();
+  std::printf("pressed %ld: 0x%08lx\n", id, static_cast<unsigned long>(done));
+  return SUCCEEDED(done) ? 0 : 4;
+}
+
+int Point(HWND window, LONG x, LONG y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  IAccessible* object = nullptr;
+  VARIANT child;
+  VariantInit(&child);
+  HRESULT found = AccessibleObjectFromPoint(point, &object, &child);
+  if (FAILED(found) || !object) {
+    std::printf("point: 0x%08lx\n", static_cast<unsigned long>(found));
+    return 4;
+  }
+  Describe("point", object, child.vt == VT_I4 ? child.lVal : CHILDID_SELF);
+  object->Release();
+  return 0;
+}
+
+int Annotate(HWND window) {
+  IAccPropServices* services = nullptr;
+  HRESULT made = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                  reinterpret_cast<void**>(&services));
+  std::printf("AccPropServices: 0x%08lx\n", static_cast<unsigned long>(made));
+  if (FAILED(made)) return 0;
+  HRESULT set = services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                         L"Annotated");
+  std::printf("SetHwndPropStr: 0x%08lx\n", static_cast<unsigned long>(set));
+  services->Release();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  std::string command = argv[1];
+  HWND window = FindWindowA(argv[2], nullptr);
+  if (!window) {
+    std::printf("no window of class %s\n", argv[2]);
+    return 3;
+  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  int status = 2;
+  if (command == "tree") status = Tree(window);
+  if (command == "controls") status = (EnumChildWindows(window, DescribeControl, 0), 0);
+  if (command == "press" && argc > 3) status = Press(window, std::atol(argv[3]));
+  if (command == "point" && argc > 4) status = Point(window, std::atol(argv[3]), std::atol(argv[4]));
+  if (command == "annotate") status = Annotate(window);
+  std::fflush(stdout);
+  CoUninitialize();
+  return status;
+}
