@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "platform/FileWriting.h"
 #include "platform/Handles.h"
+#include "platform/Links.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
@@ -27,26 +28,6 @@ std::string FolderPrefixOf(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string();
   }
   return path.substr(0, slash + 1);
-}
-
-// The full path of what is at path, every link on the way followed, in the
-// form the A functions take ("\\?\C:\x" as "C:\x", "\\?\UNC\s\x" as
-// "\\s\x"); empty when nothing is there or the system cannot name it.
-// Opened for no access at all: only its name is wanted.
-// Wine 8 reports no link as a reparse point, but names a handle opened
-// through a Unix symbolic link by the link's target, as Windows does.
-std::string FinalPathOf(const std::string& path) {
-  UniqueFile handle(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!handle) return std::string();
-  char buffer[MAX_PATH + 16];
-  DWORD length = GetFinalPathNameByHandleA(handle.Get(), buffer, sizeof buffer,
-                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  if (length == 0 || length >= sizeof buffer) return std::string();
-  std::string final(buffer, length);
-  if (final.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + final.substr(7);
-  if (final.compare(0, 4, "\\\\?\\") == 0) return final.substr(4);
-  return final;
 }
 
 bool HasReadOnlyAttribute(const std::string& file) {

@@ -24,27 +24,25 @@ UniqueFile OpenToAsk(const std::string& path) {
                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-// The path the system reached the entry at, every link on the way
-// followed; empty when nothing is there.
-std::string FinalPath(const std::string& path) {
-  UniqueFile entry = OpenToAsk(path);
-  if (!entry) {
-    DWORD error = GetLastError();
-    if (IsNothingThere(error)) return std::string();
-    ThrowWin32Error(error, "looking at " + path);
-  }
-  char buffer[MAX_PATH * 4];
-  DWORD length = GetFinalPathNameByHandleA(entry.Get(), buffer, sizeof buffer, FILE_NAME_NORMALIZED);
-  if (length == 0 || length >= sizeof buffer) ThrowLastError("looking at " + path);
-  return std::string(buffer, length);
-}
-
 bool SameName(const std::string& a, const std::string& b) {
   return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
                         static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
 }  // namespace
+
+std::string FinalPathOf(const std::string& path) {
+  UniqueFile entry = OpenToAsk(path);
+  if (!entry) return std::string();
+  char buffer[MAX_PATH + 16];
+  DWORD length = GetFinalPathNameByHandleA(entry.Get(), buffer, sizeof buffer,
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length == 0 || length >= sizeof buffer) return std::string();
+  std::string final(buffer, length);
+  if (final.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + final.substr(7);
+  if (final.compare(0, 4, "\\\\?\\") == 0) return final.substr(4);
+  return final;
+}
 
 bool IsLink(const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos) {
@@ -74,8 +72,8 @@ bool IsLink(const std::string& path) {
   if (slash == std::string::npos) return false;
   std::string parent = path.substr(0, slash);
   if (parent.empty() || parent.back() == ':') parent += '\\';
-  std::string folder = FinalPath(parent);
-  std::string reached = FinalPath(path);
+  std::string folder = FinalPathOf(parent);
+  std::string reached = FinalPathOf(path);
   if (folder.empty() || reached.empty()) return false;
   return !SameName(JoinPath(folder, path.substr(slash + 1)), reached);
 }

@@ -8,6 +8,13 @@
 
 namespace mirel {
 
+// The full path of what is at path, every link on the way followed, in the
+// form the A functions take ("\\?\C:\x" as "C:\x", "\\?\UNC\s\x" as
+// "\\s\x"); empty when nothing is there or the system cannot name it.
+// Wine 8 reports no link to a file as a reparse point, but names a handle
+// opened through a Unix symbolic link by the link's target, as Windows does.
+std::string FinalPathOf(const std::string& path);
+
 // Whether the entry at path (one exact name, no * or ?) is a link rather
 // than a file or folder of its own. An entry that is not there is none; a
 // drive that cannot be read raises a Failure.
