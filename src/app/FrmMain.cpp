@@ -72,6 +72,12 @@ ui::LightControl& FrmMain::Control(MainControl control) {
   return images_[static_cast<int>(control)];
 }
 
-void FrmMain::OnClose() { EndProcess(0); }
+void FrmMain::OnClose() {
+  if (progress_.Busy()) {
+    progress_.RequestCancel();
+    return;
+  }
+  EndProcess(0);
+}
 
 }  // namespace mirel

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "app/ProgressPanel.h"
 #include "commands/MainView.h"
 #include "ui/Form.h"
 #include "ui/LightControl.h"
@@ -18,15 +19,18 @@ class FrmMain : public ui::Form {
   ui::PictureBox& picSfondo() { return picSfondo_; }
   ui::LightControl& Control(MainControl control);
   ui::LabelControl& lblSeason() { return lblSeason_; }
+  ProgressPanel& progress() { return progress_; }
 
  protected:
-  // Closing the main window ends the program at once.
+  // Closing the main window ends the program at once; during a long copy
+  // it asks the copy to stop instead, which takes back what it did.
   void OnClose() override;
 
  private:
   ui::PictureBox picSfondo_;
   std::array<ui::ImageControl, kMainControlCount> images_;  // lblSeason's slot unused
   ui::LabelControl lblSeason_;
+  ProgressPanel progress_;
 };
 
 }  // namespace mirel
