@@ -6,6 +6,7 @@
 #include "app/FrmMain.h"
 #include "app/MainEvents.h"
 #include "app/MainWindowView.h"
+#include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "commands/SharedState.h"
 #include "common/CommandRunner.h"
@@ -27,6 +28,8 @@ class NoWindowPort : public mirel::MessagePort {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before anything else: a second start changes nothing.
+  if (!mirel::StartAsOnlyLauncher(mirel::ArgumentsOf(GetCommandLineA()))) return 0;
   // A disc drive without a disc must come back as "not ready" to the code
   // that asked, not as the system's own "insert a disk" box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
