@@ -5,7 +5,8 @@
 # nothing; the window moved by the window manager learns its new place
 # between blocks and goes on drawing there; Cancel, Escape and the close box
 # each stop the copy without ending the program, the panel goes, and a new
-# copy can start. Argument: the DPI.
+# copy can start. The pointer is the hourglass over the picture and the
+# arrow over the panel. Argument: the DPI.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 dpi=${1:-96}
@@ -22,6 +23,14 @@ mkdir -p "$gui_work/target"
 run_program "$gui_work" "$BUILD_DIR/tests/gui/commands/progress_harness.exe" "$(winepath -w "$background")" \
   "$(winepath -w "$slow_file")" "$(winepath -w "$gui_work/target")\\large.bgl"
 main=$(wait_window "copy ready")
+# The arrow, the window's own pointer: the first shape over the picture
+# that is not the screen's.
+read -r screenWidth _ < <(xdotool getdisplaygeometry)
+xdotool mousemove $((screenWidth - 1)) 0
+screen_shape=$(cursor_shape)
+move_to "$main" picSfondo 20 300
+wait_until "the window's pointer" shape_is_not "$screen_shape"
+arrow=$(cursor_shape)
 said() { program_output | grep -c "^$1" || true; }
 said_at_least() { gui_seen="$(said "$1") lines \"$1\""; [ "$(said "$1")" -ge "$2" ]; }
 
@@ -38,6 +47,12 @@ window_shot "$main" "$BUILD_DIR/gui-progress-panel-$dpi.png"
 control_shot "$main" progressPanel "$gui_work/panel-before.png"
 wait_changed "$main" progressPanel "$gui_work/panel-before.png"
 pass "the panel shows over the picture and its bar moves ($dpi DPI)"
+
+move_to "$main" picSfondo 20 300
+wait_until "the hourglass over the picture" shape_is_not "$arrow"
+move_to "$main" btnProgressCancel
+wait_until "the arrow over the Cancel button" shape_is "$arrow"
+pass "the hourglass stands over the picture and the arrow over the Cancel button"
 
 # The image is still shown from the click: a second click on it would start
 # a copy inside the copy.

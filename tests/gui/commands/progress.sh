@@ -29,3 +29,17 @@ progress_shown() {
   ! image_part_shown "$1" "$2" picSfondo "$left" "$top" "$width" "$height"
 }
 progress_hidden() { ! progress_shown "$@"; }
+
+# cursor_shape: the pointer's shape on the screen now, as a short text
+# (cursor-shape.c), built on first use.
+cursor_shape() {
+  if [ ! -x "$gui_work/cursor-shape" ]; then
+    # shellcheck disable=SC2046 # the flags are words
+    gcc -O2 "$SRC_DIR/tests/gui/commands/cursor-shape.c" -o "$gui_work/cursor-shape" $(pkg-config --libs x11 xfixes) ||
+      fail "the pointer's reader did not build"
+  fi
+  "$gui_work/cursor-shape"
+}
+# shape_is SHAPE / shape_is_not SHAPE
+shape_is() { gui_seen=$(cursor_shape); [ "$gui_seen" = "$1" ]; }
+shape_is_not() { gui_seen=$(cursor_shape); [ "$gui_seen" != "$1" ]; }
