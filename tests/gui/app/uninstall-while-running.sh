@@ -13,7 +13,7 @@ source "$(dirname "$0")/common.sh"
 install_through_window
 first_pid=$program_pid
 tree() { (cd "$sim" && find . -printf '%y %p %s\n' | sort && find . -type f -exec md5sum {} + | sort); }
-keys() { wine reg query 'HKLM\SOFTWARE\Brem' /s 2>&1; wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /s 2>&1; }
+keys() { wine reg query 'HKLM\SOFTWARE\Brem' /s 2>&1 || true; wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /s 2>&1 || true; }
 tree >"$gui_work/tree-before"
 keys >"$gui_work/keys-before"
 installed || fail "the install was not recorded"
