@@ -36,7 +36,8 @@ constexpr int kBarId = 2;
 constexpr int kBarSteps = 1000;
 
 int BarPosition(uint64_t done, uint64_t total) {
-  if (total == 0 || done >= total) return total == 0 ? 0 : kBarSteps;
+  if (total == 0) return 0;
+  if (done >= total) return kBarSteps;
   return static_cast<int>(done * kBarSteps / total);
 }
 
@@ -157,7 +158,8 @@ LRESULT ProgressPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETCURSOR: {
       // The arrow over what still answers, while the hourglass stands over
-      // the picture: asked for the button too, before its parent's parent.
+      // the picture. The button's own handling asks the panel first, so the
+      // form, which would give the hourglass, is never asked.
       SetCursor(LoadCursorA(nullptr, IDC_ARROW));
       return TRUE;
     }

@@ -16,7 +16,7 @@ constexpr const char* kMainWindowClass = "MirelMain";
 constexpr const char* kTitle = "Scenery Mirel";
 
 // A launcher that is starting has no main window yet, and one that is
-// ending may have none any more: a few tenths of a second tell which.
+// ending may have none any more: up to two seconds tell which.
 constexpr unsigned kWaitStepMilliseconds = 100;
 constexpr int kWaitSteps = 20;
 
