@@ -72,7 +72,13 @@ ui::LightControl& FrmMain::Control(MainControl control) {
   return images_[static_cast<int>(control)];
 }
 
-void FrmMain::OnClose() { EndProcess(0); }
+void FrmMain::OnClose() {
+  if (progress_.Busy()) {
+    progress_.RequestCancel();
+    return;
+  }
+  EndProcess(0);
+}
 
 LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT answer = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "app/ProgressPanel.h"
 #include "commands/MainView.h"
 #include "ui/AccessibleTree.h"
 #include "ui/Form.h"
@@ -21,9 +22,11 @@ class FrmMain : public ui::Form {
   ui::LabelControl& lblSeason() { return lblSeason_; }
   // What a screen reader reads of the client area.
   ui::AccessibleClient& Accessible() { return accessible_; }
+  ProgressPanel& progress() { return progress_; }
 
  protected:
-  // Closing the main window ends the program at once.
+  // Closing the main window ends the program at once; during a long copy
+  // it asks the copy to stop instead, which takes back what it did.
   void OnClose() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -32,6 +35,7 @@ class FrmMain : public ui::Form {
   std::array<ui::ImageControl, kMainControlCount> images_;  // lblSeason's slot unused
   ui::LabelControl lblSeason_;
   ui::AccessibleClient accessible_;
+  ProgressPanel progress_;
 };
 
 }  // namespace mirel

@@ -56,12 +56,14 @@ void MainWindowView::KeepAlive() {
   RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// Until the window shows a bar of its own, the caption's count of files is
-// the progress, and the window is kept alive as between files.
-void MainWindowView::BeginProgress(uint64_t) {}
-void MainWindowView::ShowProgress(const std::string&, uint64_t) { KeepAlive(); }
-void MainWindowView::EndProgress() {}
-bool MainWindowView::CancelRequested() { return false; }
+void MainWindowView::BeginProgress(uint64_t totalBytes) {
+  form_.progress().Begin(form_.Handle(), form_.picSfondo().Handle(), totalBytes);
+}
+void MainWindowView::ShowProgress(const std::string& fileName, uint64_t bytesDone) {
+  form_.progress().Show(fileName, bytesDone);
+}
+void MainWindowView::EndProgress() { form_.progress().End(); }
+bool MainWindowView::CancelRequested() { return form_.progress().CancelRequested(); }
 
 int16_t MainWindowView::ChooseLanguage(const LanguageNameList& names,
                                        const LanguageFlags& present) {

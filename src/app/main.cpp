@@ -7,6 +7,7 @@
 #include "app/MainAccessibility.h"
 #include "app/MainEvents.h"
 #include "app/MainWindowView.h"
+#include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "commands/SharedState.h"
 #include "common/CommandRunner.h"
@@ -28,6 +29,8 @@ class NoWindowPort : public mirel::MessagePort {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before anything else: a second start changes nothing.
+  if (!mirel::StartAsOnlyLauncher(mirel::ArgumentsOf(GetCommandLineA()))) return 0;
   // A disc drive without a disc must come back as "not ready" to the code
   // that asked, not as the system's own "insert a disk" box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);

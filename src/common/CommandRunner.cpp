@@ -21,7 +21,28 @@ void ReportFailureAndEnd(MessagePort& port, const std::exception& failure) {
   ReportFailureAndEnd(port, ReportOf(failure));
 }
 
+namespace {
+
+// Whether a command runs now. A long copy lets the window answer between
+// its blocks, so clicks, keys and pointer moves are handled in the middle
+// of it: none of them may start a command inside the running one.
+bool commandRunning = false;
+
+class RunningCommand {
+ public:
+  RunningCommand() { commandRunning = true; }
+  ~RunningCommand() { commandRunning = false; }
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+};
+
+}  // namespace
+
 void RunCommand(MessagePort& port, const std::function<void()>& command) {
+  if (commandRunning) return;
+  // Given back however the command ends: an end of the program that a
+  // test's window turns into an exception included.
+  RunningCommand running;
   try {
     command();
   } catch (const std::exception& failure) {

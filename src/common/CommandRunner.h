@@ -16,7 +16,8 @@ namespace mirel {
 // Runs a command from a window event. The event must not let a failure
 // escape into the system's window procedure, so every exception (the
 // program and its library throw only standard ones) is reported here and the program ends, as for any failure a command does
-// not handle.
+// not handle. An event that comes while a command runs (a long copy lets
+// the window answer) runs nothing: no command starts inside another.
 void RunCommand(MessagePort& port, const std::function<void()>& command);
 
 }  // namespace mirel

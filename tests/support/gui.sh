@@ -505,3 +505,13 @@ gui_picture_whole() {
   gui_seen="$row pixels of the last row and $column of the right column differ"
   [ "$row" = 0 ] && [ "$column" = 0 ]
 }
+
+# foreground_is CAPTION: whether the system's foreground window, as a
+# program in the prefix sees it, has that caption. Wine 8 keeps an
+# activation that one program gives another's window to itself and does not
+# pass it on to the window manager, whose active window then stays where
+# it was.
+foreground_is() {
+  gui_seen=$(wine "$BUILD_DIR/tests/gui/app/foreground_window.exe" 2>/dev/null | tr -d '\r')
+  [ "$gui_seen" = "$1" ]
+}
