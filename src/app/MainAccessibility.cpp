@@ -35,17 +35,25 @@ std::vector<ui::AccessibleItem> MainAccessibility::Items() const {
 }
 
 void MainAccessibility::DoDefaultAction(size_t index) {
+  // The area is found under the command runner, then pressed outside it:
+  // the hover and the click are commands of their own, and the runner
+  // starts no command inside another.
+  bool found = false;
+  float x = 0, y = 0;
+  MainControl control = MainControl::ImgInstCessnaOn;
   RunCommand(view_, [&] {
     std::vector<HotArea> areas = HotAreasOf(state_, view_);
     if (index >= areas.size()) return;
-    // As a user does it: the pointer on the area first, which shows its
-    // image (a season's click installs the season shown), then the click.
-    float x = 0, y = 0;
-    CentreOf(view_.Bounds(areas[index].control), x, y);
-    if (form_.picSfondo().onMouseMove) form_.picSfondo().onMouseMove(x, y);
-    const ui::LightControl& image = form_.Control(areas[index].control);
-    if (image.Visible() && image.onClick) image.onClick();
+    control = areas[index].control;
+    CentreOf(view_.Bounds(control), x, y);
+    found = true;
   });
+  if (!found) return;
+  // As a user does it: the pointer on the area first, which shows its
+  // image (a season's click installs the season shown), then the click.
+  if (form_.picSfondo().onMouseMove) form_.picSfondo().onMouseMove(x, y);
+  const ui::LightControl& image = form_.Control(control);
+  if (image.Visible() && image.onClick) image.onClick();
 }
 
 }  // namespace mirel
