@@ -15,4 +15,10 @@ FrmAbout::FrmAbout(HWND owner, const std::string& caption) {
   SetCaption(caption);
 }
 
+// The dialog manager turns Escape into IDCANCEL and Enter into IDOK: with
+// nothing to choose, both close the window as its close box does.
+void FrmAbout::OnCommand(int id, int, HWND) {
+  if (id == IDOK || id == IDCANCEL) OnClose();
+}
+
 }  // namespace mirel

@@ -1,5 +1,6 @@
 #pragma once
-// The credits window: one fixed picture, closed with the window's close box.
+// The credits window: one fixed picture, closed with the window's close box,
+// Escape or Enter.
 #include <string>
 
 #include "ui/Form.h"
@@ -12,6 +13,9 @@ class FrmAbout : public ui::Form {
   // Loads the window anew: fitted to its picture, centred, captioned.
   FrmAbout(HWND owner, const std::string& caption);
   void ShowModalOver(HWND owner) { ShowModal(owner); }
+
+ protected:
+  void OnCommand(int id, int notification, HWND control) override;
 
  private:
   ui::PictureBox picture1_;

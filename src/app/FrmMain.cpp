@@ -55,7 +55,7 @@ FrmMain::FrmMain()
                  SeasonFont(), RGB(255, 255, 255)) {
   CreateForm("MirelMain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
              "Scenario CORVANE launcher program", 5535, 6810, nullptr);
-  picSfondo_.Create(Handle(), 30, 15, 5475, 6750);
+  picSfondo_.Create(Handle(), 30, 15, 5475, 6750, true);
   for (const ControlPlace& place : kMainLayout) {
     ui::LightControl& control = Control(place.control);
     if (place.control != MainControl::lblSeason) {
@@ -70,6 +70,27 @@ FrmMain::FrmMain()
 ui::LightControl& FrmMain::Control(MainControl control) {
   if (control == MainControl::lblSeason) return lblSeason_;
   return images_[static_cast<int>(control)];
+}
+
+std::optional<MainControl> FrmMain::ControlOf(const ui::LightControl& control) {
+  for (const ControlPlace& place : kMainLayout) {
+    if (&Control(place.control) == &control) return place.control;
+  }
+  return std::nullopt;
+}
+
+bool FrmMain::FocusArea(MainControl area) { return picSfondo_.FocusControl(Control(area)); }
+
+std::optional<MainControl> FrmMain::FocusedArea() {
+  const ui::LightControl* focused = picSfondo_.FocusedControl();
+  if (!focused) return std::nullopt;
+  return ControlOf(*focused);
+}
+
+bool FrmMain::RunArea(MainControl area) {
+  if (!FocusArea(area)) return false;
+  picSfondo_.RunFocused();
+  return true;
 }
 
 void FrmMain::OnClose() { EndProcess(0); }
