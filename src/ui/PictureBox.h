@@ -82,8 +82,12 @@ class PictureBox : public Window {
   void OnSetFocus();
   void OnUiState(WPARAM change);
   void PointerMaybeLeft();
+  void RecheckPointer();
+  void TrackLeave();
 
   std::vector<LightControl*> Order() const;
+  bool InOrder(const LightControl& control) const;
+  void SetFocused(LightControl* control);
   int FocusedIndex(const std::vector<LightControl*>& order) const;
   // Moves the focus that many places along the order, round at the ends.
   bool MoveFocus(int step);

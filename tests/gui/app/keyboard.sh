@@ -69,7 +69,9 @@ wait_until "the install to be recorded" installed
 answer_box "$(message 14)" "$main"
 season=$(reg_value Season)
 if [ "$season" = 3 ]; then other=2 other_name=7; else other=3 other_name=8; fi
-wait_caption "$main" "$(message 22) $(message "$(case $season in 1) echo 10 ;; *) echo $((season + 5)) ;; esac)")"
+# Message 10 names winter (season 1), 7 to 9 spring to fall.
+if [ "$season" = 1 ]; then season_name=10; else season_name=$((season + 5)); fi
+wait_caption "$main" "$(message 22) $(message "$season_name")"
 pass "Enter installs; the question and the report are answered by Enter"
 
 # The season screen reads: credits, winter, spring, summer, fall, launch,

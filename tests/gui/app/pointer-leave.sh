@@ -68,15 +68,16 @@ press_key "$main" alt+F4
 wait_until "the program to end on Alt+F4" program_ended
 
 install_through_window
-season=$(reg_value Season)
-case $season in
-  1) image=imgWinterOn ;; 2) image=imgSpringOn ;;
-  3) image=imgSummerOn ;; 4) image=imgFallOn ;;
-esac
 background=$disc/seas_off.bmp
+# The seasons and the label below them, as the screen is built: they are
+# to stand unchanged after every leave.
+move_to "$main" picSfondo 180 440
+wait_caption "$main" "$(message 6)"
+control_shot "$main" picSfondo "$gui_work/seasons.png"
 leave_through "$main" imgSeasonAboutOn top
 leave_through "$main" imgTrashcanOn bottom
 leave_through "$main" imgSeasonCessnaOn left
 leave_through "$main" imgTrashcanOn right
-wait_image "$main" "$BUILD_DIR/artwork/$image.bmp" "$image"
+image_part_shown "$main" "$gui_work/seasons.png" picSfondo 216 51 142 118 ||
+  fail "the season shown or its label changed: $gui_seen"
 pass "season screen: through each edge the lit image goes, the caption is message 6, the season stays"
