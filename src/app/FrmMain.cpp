@@ -72,27 +72,6 @@ ui::LightControl& FrmMain::Control(MainControl control) {
   return images_[static_cast<int>(control)];
 }
 
-std::optional<MainControl> FrmMain::ControlOf(const ui::LightControl& control) {
-  for (const ControlPlace& place : kMainLayout) {
-    if (&Control(place.control) == &control) return place.control;
-  }
-  return std::nullopt;
-}
-
-bool FrmMain::FocusArea(MainControl area) { return picSfondo_.FocusControl(Control(area)); }
-
-std::optional<MainControl> FrmMain::FocusedArea() {
-  const ui::LightControl* focused = picSfondo_.FocusedControl();
-  if (!focused) return std::nullopt;
-  return ControlOf(*focused);
-}
-
-bool FrmMain::RunArea(MainControl area) {
-  if (!FocusArea(area)) return false;
-  picSfondo_.RunFocused();
-  return true;
-}
-
 void FrmMain::OnClose() { EndProcess(0); }
 
 }  // namespace mirel
