@@ -22,4 +22,10 @@ LRESULT FrmAbout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Form::HandleMessage(message, wParam, lParam);
 }
 
+// The dialog manager turns Escape into IDCANCEL and Enter into IDOK: with
+// nothing to choose, both close the window as its close box does.
+void FrmAbout::OnCommand(int id, int, HWND) {
+  if (id == IDOK || id == IDCANCEL) OnClose();
+}
+
 }  // namespace mirel

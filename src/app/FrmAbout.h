@@ -1,5 +1,6 @@
 #pragma once
-// The credits window: one fixed picture, closed with the window's close box.
+// The credits window: one fixed picture, closed with the window's close box,
+// Escape or Enter.
 #include <string>
 
 #include "ui/AccessibleTree.h"
@@ -16,6 +17,7 @@ class FrmAbout : public ui::Form {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnCommand(int id, int notification, HWND control) override;
 
  private:
   ui::PictureBox picture1_;

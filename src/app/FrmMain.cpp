@@ -55,7 +55,7 @@ FrmMain::FrmMain()
                  SeasonFont(), RGB(255, 255, 255)) {
   CreateForm("MirelMain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
              "Scenario CORVANE launcher program", 5535, 6810, nullptr);
-  picSfondo_.Create(Handle(), 30, 15, 5475, 6750);
+  picSfondo_.Create(Handle(), 30, 15, 5475, 6750, true);
   for (const ControlPlace& place : kMainLayout) {
     ui::LightControl& control = Control(place.control);
     if (place.control != MainControl::lblSeason) {

@@ -3,6 +3,7 @@
 // windowless controls over it.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/ProgressPanel.h"
 #include "commands/MainView.h"
@@ -23,12 +24,28 @@ class FrmMain : public ui::Form {
   // What a screen reader reads of the client area.
   ui::AccessibleClient& Accessible() { return accessible_; }
   ProgressPanel& progress() { return progress_; }
+  std::optional<MainControl> ControlOf(const ui::LightControl& control);
+
+  // The keyboard's focus, for the keyboard and for screen readers alike.
+  // FocusArea gives the picture the keyboard focus on one hot area of the
+  // screen shown, which is then shown as on hover: its image lit, its
+  // command in the caption, a focus rectangle around it once the keyboard
+  // is in use. False, and nothing changes, when the screen shown has no
+  // such area (see HotAreasOf).
+  bool FocusArea(MainControl area);
+  // The area that has the focus, while the screen shown has it.
+  std::optional<MainControl> FocusedArea();
+  // Runs an area's command as a click on its image does (the image's
+  // onClick, through RunCommand), the area focused and shown first. False,
+  // and nothing runs, when the screen shown has no such area.
+  bool RunArea(MainControl area);
 
  protected:
   // Closing the main window ends the program at once; during a long copy
   // it asks the copy to stop instead, which takes back what it did.
   void OnClose() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HWND InitialFocus() const override { return picSfondo_.Handle(); }
 
  private:
   ui::PictureBox picSfondo_;

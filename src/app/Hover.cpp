@@ -1,5 +1,6 @@
 #include "app/Hover.h"
 
+#include "app/HotAreas.h"
 #include "app/SeasonDisplay.h"
 
 namespace mirel {
@@ -7,6 +8,20 @@ namespace {
 
 bool Over(const MainView& view, MainControl control, float x, float y) {
   return PointInControl(view.Bounds(control), x, y);
+}
+
+// The row "none" of each screen: open background.
+void ClearSeasonScreen(SharedState& state, MainView& view) {
+  view.SetVisible(MainControl::imgSeasonAboutOn, false);
+  view.SetVisible(MainControl::imgTrashcanOn, false);
+  view.SetVisible(MainControl::imgSeasonCessnaOn, false);
+  view.SetCaption(state.Lang.Message(6));
+}
+
+void ClearInstallScreen(SharedState& state, MainView& view) {
+  view.SetVisible(MainControl::imgInstAboutOn, false);
+  view.SetVisible(MainControl::ImgInstCessnaOn, false);
+  view.SetCaption(state.Lang.Message(6));
 }
 
 void HoverSeasonScreen(SharedState& state, MainView& view, float x, float y) {
@@ -30,10 +45,7 @@ void HoverSeasonScreen(SharedState& state, MainView& view, float x, float y) {
     view.SetCaption(state.Lang.Message(29));
     view.SetVisible(MainControl::imgSeasonAboutOn, true);
   } else {
-    view.SetVisible(MainControl::imgSeasonAboutOn, false);
-    view.SetVisible(MainControl::imgTrashcanOn, false);
-    view.SetVisible(MainControl::imgSeasonCessnaOn, false);
-    view.SetCaption(state.Lang.Message(6));
+    ClearSeasonScreen(state, view);
   }
 }
 
@@ -45,9 +57,7 @@ void HoverInstallScreen(SharedState& state, MainView& view, float x, float y) {
     view.SetCaption(state.Lang.Message(29));
     view.SetVisible(MainControl::imgInstAboutOn, true);
   } else {
-    view.SetVisible(MainControl::imgInstAboutOn, false);
-    view.SetVisible(MainControl::ImgInstCessnaOn, false);
-    view.SetCaption(state.Lang.Message(6));
+    ClearInstallScreen(state, view);
   }
 }
 
@@ -66,6 +76,34 @@ void OnBackgroundMouseMove(SharedState& state, MainView& view, float x, float y)
   } else {
     HoverInstallScreen(state, view, x, y);
   }
+}
+
+void OnNoSpaceMouseMove(SharedState& state, MainView& view) { view.SetCaption(state.Lang.Message(21)); }
+
+void OnPointerLeave(SharedState& state, MainView& view) {
+  if (state.IsInstalled) {
+    ClearSeasonScreen(state, view);
+  } else {
+    ClearInstallScreen(state, view);
+  }
+}
+
+void ShowHotArea(SharedState& state, MainView& view, MainControl area) {
+  // The pointer reaches an area from open background, which has hidden the
+  // other images; the keyboard jumps there straight, so it hides them here.
+  // The area's own image is left as it is, so that a lit area never blinks.
+  for (MainControl lit : {MainControl::imgSeasonAboutOn, MainControl::imgTrashcanOn, MainControl::imgSeasonCessnaOn,
+                          MainControl::imgInstAboutOn, MainControl::ImgInstCessnaOn}) {
+    if (lit != area) view.SetVisible(lit, false);
+  }
+  if (area == MainControl::imgNoSpace) {
+    OnNoSpaceMouseMove(state, view);
+    return;
+  }
+  float x = 0;
+  float y = 0;
+  CentreOf(view.Bounds(area), x, y);
+  OnBackgroundMouseMove(state, view, x, y);
 }
 
 }  // namespace mirel

@@ -18,4 +18,17 @@ bool PointInControl(const ControlRect& control, float x, float y);
 // label lies under the pointer.
 void OnBackgroundMouseMove(SharedState& state, MainView& view, float x, float y);
 
+// The warning image's own movement handler.
+void OnNoSpaceMouseMove(SharedState& state, MainView& view);
+
+// The pointer has left the picture, through any edge or under another
+// window: what open background does (the row "none"), so that neither a
+// lit image nor its caption outstays the pointer.
+void OnPointerLeave(SharedState& state, MainView& view);
+
+// A hot area shown as the pointer shows it from open background: its image
+// lit and no other command image, the caption of its hover rule (or of the
+// warning image). The keyboard's focus and a screen reader show an area so.
+void ShowHotArea(SharedState& state, MainView& view, MainControl area);
+
 }  // namespace mirel

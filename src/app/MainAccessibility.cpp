@@ -2,6 +2,9 @@
 
 #include <oleacc.h>
 
+#include <functional>
+#include <optional>
+
 #include "app/HotAreas.h"
 #include "common/CommandRunner.h"
 #include "settings/RegistryLayout.h"
@@ -11,6 +14,15 @@ namespace mirel {
 MainAccessibility::MainAccessibility(FrmMain& form, SharedState& state, MainView& view)
     : form_(form), state_(state), view_(view) {
   form_.Accessible().SetProvider(this);
+  // Wherever the keyboard's focus moves, a screen reader is told which
+  // area now has it.
+  std::function<void(ui::LightControl&)> shown = form_.picSfondo().onFocus;
+  form_.picSfondo().onFocus = [this, shown](ui::LightControl& control) {
+    if (shown) shown(control);
+    std::optional<MainControl> area = form_.ControlOf(control);
+    int index = area ? IndexOf(*area) : -1;
+    if (index >= 0) ui::AccessibleClient::NotifyFocus(form_.Handle(), static_cast<size_t>(index));
+  };
 }
 
 MainAccessibility::~MainAccessibility() { form_.Accessible().SetProvider(nullptr); }
@@ -21,7 +33,8 @@ std::string MainAccessibility::Name() const { return registry::kDisplayNameText;
 
 std::vector<ui::AccessibleItem> MainAccessibility::Items() const {
   std::vector<HotArea> areas = HotAreasOf(state_, view_);
-  int focused = focusedIndex ? focusedIndex() : -1;
+  std::optional<MainControl> focusedArea = form_.FocusedArea();
+  int focused = focusedArea ? IndexOf(*focusedArea) : -1;
   std::vector<ui::AccessibleItem> items;
   for (size_t i = 0; i < areas.size(); ++i) {
     RECT place = form_.Control(areas[i].control).PixelRect();
@@ -34,26 +47,27 @@ std::vector<ui::AccessibleItem> MainAccessibility::Items() const {
   return items;
 }
 
+int MainAccessibility::IndexOf(MainControl control) const {
+  std::vector<HotArea> areas = HotAreasOf(state_, view_);
+  for (size_t i = 0; i < areas.size(); ++i) {
+    if (areas[i].control == control) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void MainAccessibility::DoDefaultAction(size_t index) {
   // The area is found under the command runner, then pressed outside it:
-  // the hover and the click are commands of their own, and the runner
-  // starts no command inside another.
+  // the press is the keyboard's own (the area focused and shown, then its
+  // click), and the runner starts no command inside another.
   bool found = false;
-  float x = 0, y = 0;
   MainControl control = MainControl::ImgInstCessnaOn;
   RunCommand(view_, [&] {
     std::vector<HotArea> areas = HotAreasOf(state_, view_);
     if (index >= areas.size()) return;
     control = areas[index].control;
-    CentreOf(view_.Bounds(control), x, y);
     found = true;
   });
-  if (!found) return;
-  // As a user does it: the pointer on the area first, which shows its
-  // image (a season's click installs the season shown), then the click.
-  if (form_.picSfondo().onMouseMove) form_.picSfondo().onMouseMove(x, y);
-  const ui::LightControl& image = form_.Control(control);
-  if (image.Visible() && image.onClick) image.onClick();
+  if (found) form_.RunArea(control);
 }
 
 }  // namespace mirel

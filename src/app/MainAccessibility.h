@@ -3,7 +3,6 @@
 // now shown, in reading order, each a push button named by its command,
 // with its place on the screen and a default action that runs it as a
 // click does.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,6 @@ class MainAccessibility : public ui::AccessibleProvider {
   MainAccessibility(const MainAccessibility&) = delete;
   MainAccessibility& operator=(const MainAccessibility&) = delete;
 
-  // The area that has the keyboard focus, as its place in HotAreasOf; -1
-  // (or no function) for none.
-  std::function<int()> focusedIndex;
-
   std::string Name() const override;
   std::vector<ui::AccessibleItem> Items() const override;
   void DoDefaultAction(size_t index) override;
@@ -33,6 +28,9 @@ class MainAccessibility : public ui::AccessibleProvider {
   FrmMain& form_;
   SharedState& state_;
   MainView& view_;
+
+  // The area's place among the screen's areas, or -1.
+  int IndexOf(MainControl control) const;
 };
 
 }  // namespace mirel

@@ -1,5 +1,6 @@
 #include "app/MainEvents.h"
 
+#include "app/HotAreas.h"
 #include "app/Hover.h"
 #include "app/MainCommands.h"
 #include "app/RefreshMainWindow.h"
@@ -12,15 +13,42 @@
 namespace mirel {
 
 void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
-  auto command = [&view](std::function<void()> run) {
-    return [&view, run] { RunCommand(view, run); };
+  ui::PictureBox& picture = form.picSfondo();
+  // A command runs to its end before the next event is handled, even where
+  // one of its windows lets messages through to the main window.
+  auto command = [&view, &picture](std::function<void()> run) {
+    return [&view, &picture, run] {
+      picture.HoldInput(true);
+      RunCommand(view, run);
+      picture.HoldInput(false);
+    };
   };
 
-  form.picSfondo().onMouseMove = [&state, &view](float x, float y) {
+  picture.onMouseMove = [&state, &view](float x, float y) {
     RunCommand(view, [&] { OnBackgroundMouseMove(state, view, x, y); });
   };
   form.Control(MainControl::imgNoSpace).onMouseMove = [&state, &view](float, float) {
-    RunCommand(view, [&] { view.SetCaption(state.Lang.Message(21)); });
+    RunCommand(view, [&] { OnNoSpaceMouseMove(state, view); });
+  };
+  picture.focusOrder = [&form, &state, &view] {
+    std::vector<ui::LightControl*> order;
+    RunCommand(view, [&] {
+      for (const HotArea& area : HotAreasOf(state, view)) order.push_back(&form.Control(area.control));
+    });
+    return order;
+  };
+  picture.onFocus = [&form, &state, &view](ui::LightControl& control) {
+    std::optional<MainControl> area = form.ControlOf(control);
+    if (area) RunCommand(view, [&] { ShowHotArea(state, view, *area); });
+  };
+  picture.onMouseLeave = [&form, &state, &view] {
+    RunCommand(view, [&] {
+      OnPointerLeave(state, view);
+      // The keyboard's focus outlasts the pointer's visit: while it is
+      // shown, its area is lit and named again, as before the pointer came.
+      std::optional<MainControl> focused = form.FocusedArea();
+      if (focused && form.picSfondo().FocusShown()) ShowHotArea(state, view, *focused);
+    });
   };
 
   form.Control(MainControl::ImgInstCessnaOn).onClick = command([&] {

@@ -54,6 +54,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+      // The dialog manager gives the keyboard's Tab between the window's
+      // controls; the picture box takes what it needs of the rest.
+      if (IsDialogMessageA(frmMain.Handle(), &message)) continue;
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }

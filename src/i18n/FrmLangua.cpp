@@ -42,7 +42,23 @@ int16_t FrmLangua::Choose(const LanguageNameList& names, const LanguageFlags& pr
   return chosen_;
 }
 
+HWND FrmLangua::InitialFocus() const {
+  for (HWND button : buttons_) {
+    if (IsWindowVisible(button)) return button;
+  }
+  return nullptr;
+}
+
 void FrmLangua::OnCommand(int id, int notification, HWND) {
+  // Enter reaches a window that is no dialog as IDOK: the language whose
+  // button has the focus is the one chosen.
+  if (id == IDOK) {
+    HWND focus = GetFocus();
+    for (int i = 0; i < kLanguageCount; ++i) {
+      if (buttons_[static_cast<size_t>(i)] == focus) OnCommand(kFirstButtonId + i, BN_CLICKED, focus);
+    }
+    return;
+  }
   if (notification != BN_CLICKED || id < kFirstButtonId || id >= kFirstButtonId + kLanguageCount) return;
   chosen_ = static_cast<int16_t>(id - kFirstButtonId);
   Hide();

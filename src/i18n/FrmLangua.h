@@ -22,6 +22,8 @@ class FrmLangua : public ui::Form {
 
  protected:
   void OnCommand(int id, int notification, HWND control) override;
+  // The first language shown; the arrow keys and Tab move among them.
+  HWND InitialFocus() const override;
   // No close box: the only way out is a language.
   void OnClose() override {}
 

@@ -118,8 +118,40 @@ void Form::ShowModal(HWND owner) {
   if (ownerWasEnabled && IsWindowVisible(owner)) SetForegroundWindow(owner);
 }
 
+void Form::OnActivate(bool active) {
+  if (!active) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus)) focusedControl_ = focus;
+    return;
+  }
+  HWND target = focusedControl_;
+  // A control gone, hidden or disabled since cannot take it back.
+  if (!target || !IsChild(Handle(), target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+    target = InitialFocus();
+  }
+  SetFocus(target ? target : Handle());
+}
+
+void Form::OnNextControl(WPARAM target, bool byHandle) {
+  // What a dialog's own procedure does for the dialog manager's arrow keys,
+  // which a plain window's default procedure leaves undone.
+  HWND next = byHandle ? reinterpret_cast<HWND>(target)
+                       : GetNextDlgTabItem(Handle(), GetFocus(), target != 0);
+  if (next && IsChild(Handle(), next)) SetFocus(next);
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_ACTIVATE: {
+      // A form being minimized keeps the focus nowhere.
+      if (HIWORD(wParam) != 0) return Window::HandleMessage(message, wParam, lParam);
+      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    }
+    case WM_NEXTDLGCTL: {
+      OnNextControl(wParam, LOWORD(lParam) != 0);
+      return 0;
+    }
     case WM_SIZE: {
       OnResize();
       return 0;

@@ -55,12 +55,20 @@ class Form : public Window {
   // A modal form's chance to take a message before dialog navigation does;
   // true when it was handled.
   virtual bool PreTranslate(const MSG& /*message*/) { return false; }
+  // The control that takes the keyboard focus when the form is first
+  // activated; none leaves the focus with the form itself.
+  virtual HWND InitialFocus() const { return nullptr; }
 
  private:
   RECT Bounds() const;
   void EnableModalOwner();
+  // As a dialog does: the control that had the focus gets it back when
+  // the form is activated again, after a message box or another window.
+  void OnActivate(bool active);
+  void OnNextControl(WPARAM target, bool byHandle);
 
   HWND modalOwner_ = nullptr;  // disabled by this form's modal showing
+  HWND focusedControl_ = nullptr;
 };
 
 // The outer size of a window of that style whose client area is that many

@@ -4,13 +4,22 @@
 
 #include "common/Failure.h"
 #include "platform/Win32Error.h"
+#include "ui/Pointer.h"
 #include "ui/Screen.h"
 
 namespace mirel::ui {
+namespace {
+
+// Posted to itself: is the pointer still over the picture box? Asked once
+// the picture box can act again, after a modal window or a command.
+constexpr UINT kRecheckPointer = WM_USER + 1;
+
+}  // namespace
 
 void PictureBox::Create(HWND form, float leftTwips, float topTwips, float widthTwips,
-                        float heightTwips) {
-  CreateWindowOf("MirelPictureBox", WS_EX_CLIENTEDGE, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, "",
+                        float heightTwips, bool tabStop) {
+  CreateWindowOf("MirelPictureBox", WS_EX_CLIENTEDGE,
+                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (tabStop ? WS_TABSTOP : 0), "",
                  TwipsToPixelsX(leftTwips), TwipsToPixelsY(topTwips), TwipsToPixelsX(widthTwips),
                  TwipsToPixelsY(heightTwips), form);
 }
@@ -77,6 +86,47 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     }
+    case WM_MOUSELEAVE: {
+      trackingLeave_ = false;
+      PointerMaybeLeft();
+      return 0;
+    }
+    case kRecheckPointer: {
+      PointerMaybeLeft();
+      return 0;
+    }
+    case WM_SETCURSOR: {
+      if (LOWORD(lParam) == HTCLIENT && OnSetCursor()) return TRUE;
+      return Window::HandleMessage(message, wParam, lParam);
+    }
+    case WM_GETDLGCODE: {
+      return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    }
+    case WM_KEYDOWN: {
+      if (OnKeyDown(wParam, lParam)) return 0;
+      return Window::HandleMessage(message, wParam, lParam);
+    }
+    case WM_KEYUP: {
+      if (wParam == VK_SPACE && spaceDown_) {
+        spaceDown_ = false;
+        RunFocused();
+        return 0;
+      }
+      return Window::HandleMessage(message, wParam, lParam);
+    }
+    case WM_SETFOCUS: {
+      OnSetFocus();
+      return 0;
+    }
+    case WM_KILLFOCUS: {
+      spaceDown_ = false;
+      InvalidateFocus();
+      return 0;
+    }
+    case WM_UPDATEUISTATE: {
+      OnUiState(wParam);
+      return Window::HandleMessage(message, wParam, lParam);
+    }
     default: {
       return Window::HandleMessage(message, wParam, lParam);
     }
@@ -107,12 +157,22 @@ void PictureBox::OnPaint() {
     for (const LightControl* control : controls_) {
       if (control->Visible()) control->Paint(buffer.Get());
     }
+    if (FocusShown()) {
+      // Two pixels wide: one dotted line is easily lost in a picture.
+      RECT frame = focused_->PixelRect();
+      DrawFocusRect(buffer.Get(), &frame);
+      InflateRect(&frame, -1, -1);
+      DrawFocusRect(buffer.Get(), &frame);
+    }
     BitBlt(screen, 0, 0, client.right, client.bottom, buffer.Get(), 0, 0, SRCCOPY);
   }
   EndPaint(Handle(), &paint);
 }
 
 void PictureBox::OnMouseMove(int x, int y) {
+  if (!trackingLeave_) TrackLeave();
+  if (held_) return;
+  hoverShown_ = true;
   LightControl* control = ControlAt(x, y);
   if (control) {
     if (control->onMouseMove) control->onMouseMove(static_cast<float>(x), static_cast<float>(y));
@@ -122,7 +182,11 @@ void PictureBox::OnMouseMove(int x, int y) {
 }
 
 void PictureBox::OnButtonDown(int x, int y) {
-  pressed_ = ControlAt(x, y);
+  // A click gives the focus, as it does to a button: the keyboard goes on
+  // from the control clicked.
+  if ((GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_TABSTOP) && GetFocus() != Handle()) SetFocus(Handle());
+  pressed_ = held_ ? nullptr : ControlAt(x, y);
+  if (pressed_ && InOrder(*pressed_)) SetFocused(pressed_);
   SetCapture(Handle());
 }
 
@@ -131,7 +195,53 @@ void PictureBox::OnButtonUp(int x, int y) {
   pressed_ = nullptr;
   ReleaseCapture();
   // A click is a press and a release on the same visible control.
-  if (pressed && pressed == ControlAt(x, y) && pressed->onClick) pressed->onClick();
+  if (pressed && !held_ && pressed == ControlAt(x, y) && pressed->onClick) pressed->onClick();
+}
+
+bool PictureBox::OnSetCursor() {
+  // The hourglass of a long command wins over everything.
+  if (held_ || ProgramPointer() == PointerShape::Hourglass) return false;
+  POINT point{};
+  if (!GetCursorPos(&point) || !ScreenToClient(Handle(), &point)) return false;
+  LightControl* control = ControlAt(point.x, point.y);
+  if (!control || !control->onClick) return false;
+  SetCursor(LoadCursorA(nullptr, IDC_HAND));
+  return true;
+}
+
+void PictureBox::RecheckPointer() { PostMessageA(Handle(), kRecheckPointer, 0, 0); }
+
+void PictureBox::TrackLeave() {
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+}
+
+bool PictureBox::AcceptsInput() const {
+  return !held_ && IsWindowEnabled(Handle()) && IsWindowEnabled(GetAncestor(Handle(), GA_ROOT));
+}
+
+void PictureBox::PointerMaybeLeft() {
+  // A leave that comes while a modal window or a command holds the window
+  // is kept for later: the command's windows may have taken the pointer
+  // away only for a while.
+  if (!hoverShown_ || !AcceptsInput()) return;
+  POINT point{};
+  if (GetCursorPos(&point) && WindowFromPoint(point) == Handle()) {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    ScreenToClient(Handle(), &point);
+    if (PtInRect(&client, point)) {
+      TrackLeave();
+      return;
+    }
+  }
+  hoverShown_ = false;
+  if (onMouseLeave) onMouseLeave();
+}
+
+void PictureBox::HoldInput(bool held) {
+  held_ = held;
+  if (!held && Handle()) RecheckPointer();
 }
 
 UniqueBitmap LoadBitmapFile(const std::string& path) {

@@ -4,6 +4,13 @@
 // pixels from the inner top left corner. Pointer movement and clicks go to
 // the topmost visible control under the pointer, and to the picture box's
 // own handlers only where none lies.
+//
+// Made a tab stop, it takes the keyboard focus and moves a focus of its own
+// among the controls that focusOrder names: Tab and Shift+Tab, the arrow
+// keys, Home and End; Enter or Space runs the focused control as a click
+// does. The focused control is framed by a focus rectangle while the
+// picture box has the focus and the keyboard cues are shown, that is once
+// the keyboard has been used in the window (the system's UI state).
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +24,8 @@ namespace mirel::ui {
 class PictureBox : public Window {
  public:
   // Placed on its form at design twips, as the platform places it.
-  void Create(HWND form, float leftTwips, float topTwips, float widthTwips, float heightTwips);
+  void Create(HWND form, float leftTwips, float topTwips, float widthTwips, float heightTwips,
+              bool tabStop = false);
 
   // Controls in z-order: each later one lies over the earlier ones. The
   // picture box does not own them.
@@ -33,7 +41,32 @@ class PictureBox : public Window {
   // The topmost visible control under an inner pixel, or nullptr.
   LightControl* ControlAt(int x, int y) const;
 
+  // Gives the picture box the keyboard focus with that control focused,
+  // and shows it through onFocus. A control that focusOrder does not name
+  // now is refused (false).
+  bool FocusControl(LightControl& control);
+  // The focused control while focusOrder still names it, else nullptr.
+  LightControl* FocusedControl() const;
+  // Whether the focus rectangle is drawn now: the picture box has the
+  // keyboard focus, a control is focused and the keyboard cues are shown.
+  bool FocusShown() const;
+  // Runs the focused control as a click on it does: shown first through
+  // onFocus, since only a shown image can be clicked, then its onClick.
+  void RunFocused();
+
+  // While held (a command is running), pointer and keys are not acted on;
+  // when let go, whether the pointer is still there is checked again.
+  void HoldInput(bool held);
+
   std::function<void(float x, float y)> onMouseMove;
+  // The pointer has left the picture box's inner area: through an edge, or
+  // under another window that came over it.
+  std::function<void()> onMouseLeave;
+  // The controls that take the keyboard's focus now, in order; asked afresh
+  // each time, since what a screen offers changes.
+  std::function<std::vector<LightControl*>()> focusOrder;
+  // The focus came to a control: show it as the pointer would.
+  std::function<void(LightControl&)> onFocus;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -43,10 +76,35 @@ class PictureBox : public Window {
   void OnMouseMove(int x, int y);
   void OnButtonDown(int x, int y);
   void OnButtonUp(int x, int y);
+  bool OnSetCursor();
+  LRESULT DialogCode(const MSG* message) const;
+  bool OnKeyDown(WPARAM key, LPARAM flags);
+  void OnSetFocus();
+  void OnUiState(WPARAM change);
+  void PointerMaybeLeft();
+  void RecheckPointer();
+  void TrackLeave();
+
+  std::vector<LightControl*> Order() const;
+  bool InOrder(const LightControl& control) const;
+  void SetFocused(LightControl* control);
+  int FocusedIndex(const std::vector<LightControl*>& order) const;
+  // Moves the focus that many places along the order, round at the ends.
+  bool MoveFocus(int step);
+  bool TakesTabOnward(bool backwards) const;
+  void ShowCues();
+  void InvalidateFocus() const;
+  bool AcceptsInput() const;
 
   UniqueBitmap picture_;
   std::vector<LightControl*> controls_;
   LightControl* pressed_ = nullptr;
+  LightControl* focused_ = nullptr;
+  bool cuesShown_ = false;
+  bool spaceDown_ = false;
+  bool held_ = false;
+  bool hoverShown_ = false;  // what the pointer lit may still show
+  bool trackingLeave_ = false;
 };
 
 // Loads a bitmap file; a file that holds no readable bitmap raises the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/HotAreas.h"
 #include "app/Hover.h"
 #include "app/MainLayout.h"
 #include "ScriptedView.h"
@@ -30,7 +31,7 @@ TEST(PointInControl, IsStrictlyInsideOnAllFourSides) {
 class Hover : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int n : {6, 7, 8, 9, 10, 22, 27, 28, 29, 30}) state.Lang.Messages.Set(n, 0, "m" + std::to_string(n));
+    for (int n : {6, 7, 8, 9, 10, 21, 22, 27, 28, 29, 30}) state.Lang.Messages.Set(n, 0, "m" + std::to_string(n));
     state.SeasonNames = {"", "winter", "spring", "summer", "fall"};
   }
   void Move(int x, int y) {
@@ -115,6 +116,59 @@ TEST_F(Hover, OpenBackgroundHidesTheCommandImagesOfTheSeasonScreen) {
     EXPECT_FALSE(Shown(c));
   }
   EXPECT_EQ(view.LastCaption(), "m6");
+}
+
+
+TEST_F(Hover, ThePointerLeavingDoesWhatOpenBackgroundDoesOnBothScreens) {
+  Move(100, 200);  // the install area
+  OnPointerLeave(state, view);
+  EXPECT_FALSE(Shown(MainControl::ImgInstCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m6");
+
+  state.IsInstalled = true;
+  Move(270, 100);  // spring
+  Move(340, 400);  // the trash, from over spring's label: no background between
+  EXPECT_TRUE(Shown(MainControl::imgTrashcanOn));
+  OnPointerLeave(state, view);
+  EXPECT_FALSE(Shown(MainControl::imgTrashcanOn));
+  EXPECT_EQ(view.LastCaption(), "m6");
+  EXPECT_TRUE(Shown(MainControl::imgSpringOn));
+  EXPECT_TRUE(Shown(MainControl::lblSeason));
+  EXPECT_EQ(state.SelectedSeason, 2);
+}
+
+// Shown from the keyboard, each area of either screen is lit alone among
+// the command images and named as its hover rule names it, whatever was
+// lit before.
+TEST_F(Hover, AHotAreaShownAloneIsLitAndNamedAsOnHover) {
+  const struct {
+    bool installed;
+    MainControl area;
+    const char* caption;
+    int16_t season;
+  } cases[] = {
+      {false, MainControl::imgInstAboutOn, "m29", 0},    {false, MainControl::ImgInstCessnaOn, "m30", 0},
+      {false, MainControl::imgNoSpace, "m21", 0},        {true, MainControl::imgSeasonAboutOn, "m29", 0},
+      {true, MainControl::imgWinterOn, "m22 winter", 1}, {true, MainControl::imgSpringOn, "m22 spring", 2},
+      {true, MainControl::imgSummerOn, "m22 summer", 3}, {true, MainControl::imgFallOn, "m22 fall", 4},
+      {true, MainControl::imgSeasonCessnaOn, "m28", 0},  {true, MainControl::imgTrashcanOn, "m27", 0},
+  };
+  const MainControl commands[] = {MainControl::imgInstAboutOn, MainControl::ImgInstCessnaOn,
+                                  MainControl::imgSeasonAboutOn, MainControl::imgSeasonCessnaOn,
+                                  MainControl::imgTrashcanOn};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    state.IsInstalled = c.installed;
+    for (MainControl lit : commands) view.SetVisible(lit, true);
+    view.SetVisible(MainControl::imgNoSpace, true);
+    ShowHotArea(state, view, c.area);
+    EXPECT_EQ(view.LastCaption(), c.caption);
+    for (MainControl lit : commands) EXPECT_EQ(Shown(lit), lit == c.area) << static_cast<int>(lit);
+    if (c.season != 0) {
+      EXPECT_TRUE(Shown(c.area));
+      EXPECT_EQ(state.SelectedSeason, c.season);
+    }
+  }
 }
 
 }  // namespace

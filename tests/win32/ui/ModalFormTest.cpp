@@ -146,6 +146,20 @@ TEST_F(ModalForm, EveryWayOutGivesTheOwnerItsInputBeforeTheWindowGoes) {
   }
 }
 
+// Handed to the dialog manager as the modal loop hands them, outside a
+// loop, so that a key that fails to close the window fails the test
+// instead of leaving it waiting.
+TEST_F(ModalForm, EscapeAndEnterCloseTheCredits) {
+  for (WPARAM key : {WPARAM{VK_ESCAPE}, WPARAM{VK_RETURN}}) {
+    SCOPED_TRACE(key == VK_ESCAPE ? "Escape" : "Enter");
+    FrmAbout about(owner_, "Credits");
+    about.Show();
+    MSG press{about.Handle(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+    EXPECT_TRUE(IsDialogMessageA(about.Handle(), &press));
+    EXPECT_FALSE(about.Visible());
+  }
+}
+
 TEST_F(ModalForm, AnOwnerDisabledBeforeTheShowingStaysDisabled) {
   // Shown from inside another modal showing, the owner belongs to that one,
   // which gives it back when it ends itself.
