@@ -57,8 +57,9 @@ wait_until() {
 
 # --- Display, window manager and prefix -----------------------------------
 
-# gui_start_display: a private Xvfb display and openbox on it, and the
-# scratch folder $gui_work; everything is stopped and removed at exit.
+# gui_start_display: a private Xvfb display and openbox on it (none with
+# GUI_WINDOW_MANAGER=none), and the scratch folder $gui_work; everything is
+# stopped and removed at exit.
 gui_start_display() {
   trap gui_cleanup EXIT
   gui_work=$(mktemp -d "$BUILD_DIR/gui-work.XXXXXX")
@@ -70,6 +71,8 @@ gui_start_display() {
   gui_pids+=($!)
   read -r -t "$GUI_TIMEOUT" number <"$fifo" || fail "Xvfb did not start"
   export DISPLAY=:$number
+  # GUI_WINDOW_MANAGER=none leaves the activation to Wine's own rules.
+  [ "${GUI_WINDOW_MANAGER:-openbox}" = none ] && return 0
   openbox --sm-disable >/dev/null 2>&1 &
   gui_pids+=($!)
   wait_until "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
