@@ -69,11 +69,12 @@ if [ -n "$fresh" ] && [ -e "$prefix" ]; then
   WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
   rm -rf "$prefix"
 fi
+[ -f "$prefix/.ready" ] || echo "Making a 32-bit Wine prefix (WINEARCH=win32) for the sample simulator in $prefix"
 tools/wine-run.sh "$prefix" --prepare
 if [ ! -f "$prefix/drive_c/FS6/scenery/world.vis" ]; then
   bash tools/disc/make-simulator.sh "$prefix" "$build/sample-sim/fltsim95.exe" 'C:\FS6'
 fi
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 if [ -n "${DISPLAY:-}" ]; then
   if wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v InstalledTo >/dev/null 2>&1; then

@@ -87,7 +87,7 @@ gui_private_prefix() {
   "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/gui-prefix-template" --prepare
   cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
-  export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$gui_work/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   gui_set_dpi "${1:-96}"
 }
 

@@ -16,20 +16,32 @@ ln -sfn "$gui_work/no-disc-here" "$WINEPREFIX/dosdevices/r:"
 run_program "$WINEPREFIX/drive_c/MirelTest" "$BUILD_DIR/tests/gui/settings/chooser_harness.exe" "$caption" 3
 
 # Row N of dir1, inside its 2-pixel border: the list draws rows of 16
-# pixels at 96 DPI, growing with the DPI like its font, and far right of
-# the names a row shows only its background.
-row_x=191
+# pixels at 96 DPI, growing with the DPI like its font. A click lands
+# left of the middle, on the row whatever its name.
+row_x=60
 row_height=$((16 * GUI_DPI / 96))
 row_y() { echo $((2 + row_height * $1 + row_height / 2)); }
+# The colour that most of row N shows across the list's width: its
+# background, whatever its name covers (a long name such as "Program Files
+# (x86)" reaches anywhere).
+row_colour() {
+  local cx cy
+  read -r cx cy _ _ < <(client_geometry "$id")
+  gui_place dir1
+  convert "$1" -crop "$((place_width - 4))x$((row_height - 2))+$((cx + place_left + 2))+$((cy + place_top + 3 + row_height * $2))" \
+    +repage -format %c histogram:info:- |
+    awk '{ for (i = 2; i <= NF; i++) if ($i ~ /^#[0-9A-Fa-f]/) { colour = substr($i, 1, 7); break }
+           if ($1 + 0 > most) { most = $1 + 0; best = colour } }
+         END { if (best == "") exit 1; print best }'
+}
 # The highlighted row: its background differs from the one that the six
 # other rows share.
 shot=$gui_work/chooser.png
 highlighted_row_is() {
-  local r x y colour mine others=
+  local r colour mine others=
   screenshot "$shot" || return 1
   for r in 0 1 2 3 4 5 6; do
-    read -r x y < <(screen_point "$id" dir1 "$row_x" "$(row_y $r)")
-    colour=$(pixel "$shot" "$x" "$y")
+    colour=$(row_colour "$shot" "$r") || return 1
     if [ "$r" = "$1" ]; then mine=$colour; else others+="$colour"$'\n'; fi
   done
   gui_seen="row $1 $mine, the others $(printf '%s' "$others" | sort -u | tr '\n' ' ')"
