@@ -93,7 +93,7 @@ source "$root/tests/support/gui.sh"
 gui_start_display
 # The pointer where no window will be: a window that opens under it would
 # light the image there and name its command in the caption.
-xdotool mousemove 0 0
+pointer_to_corner
 run_program "$disc" mrlaunch.exe
 
 # The main window: the one visible window that is neither the language
@@ -135,7 +135,13 @@ else
   echo "The season screen is shown: Scenery Mirel is installed in the sample simulator."
   echo "(bash tools/run.sh --fresh starts again from a sample simulator without it.)"
 fi
+# The language window's button leaves the pointer where the main window
+# then opens: away again, so that the caption is the one the screen stands
+# with.
+pointer_to_corner
 mkdir -p "$(dirname "$shot")"
 window_shot "$main" "$shot"
 echo "The launcher is running; screenshot of its main window: $shot"
-echo "Its caption: $(caption_of "$main")"
+read_caption() { caption=$(caption_of "$main"); }
+wait_until "the main window's caption" read_caption
+echo "Its caption: $caption"

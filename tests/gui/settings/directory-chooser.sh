@@ -49,14 +49,15 @@ highlighted_row_is() {
 }
 wait_highlight() { wait_until "row $1 of dir1 to be highlighted" highlighted_row_is "$1"; }
 
-# A click drops the drive list down; Escape closes it with the focus kept,
-# and a letter then chooses that drive, as in any such list.
+# choose_drive LETTER WHAT CHECK...: a click drops the drive list down;
+# Escape closes it with the focus kept, and the letter then chooses that
+# drive, as in any such list; CHECK is the letter's effect.
 choose_drive() {
   click_on "$id" drive1
   wait_drop_down "$id"
-  xdotool key Escape
-  wait_drop_down_gone "$id"
-  xdotool key "$1"
+  key_to "$id" Escape "the drive list to close" no_drop_down "$id"
+  # The letter chooses the drive: its effect, CHECK..., is the caller's.
+  key_to "$id" "$@"
 }
 # A few pixels inside OK's corner: only a button at its design place takes
 # the click.
@@ -79,15 +80,14 @@ pass "a double-click opens a folder and OK gives its path"
 # root opened with Enter gives "C:".
 id=$(wait_window "$caption")
 wait_highlight 2                      # the folder last shown, FS6
-choose_drive r
+choose_drive r "drive R: to be reported" find_window "Disk Error"
 answer_box "Disk Error"
 wait_window_gone "Disk Error"
 id=$(wait_window "$caption")
 click_on "$id" dir1 "$row_x" "$(row_y 0)"
 wait_highlight 0
 control_shot "$id" dir1 "$gui_work/before-enter.png"
-xdotool key Return
-wait_changed "$id" dir1 "$gui_work/before-enter.png"
+key_to "$id" Return "the root to open on Return" gui_changed "$id" dir1 "$gui_work/before-enter.png"
 press_ok
 answer=$(output_line 2)
 [ "$answer" = 'directory [C:]' ] || fail "second answer: $answer"
@@ -97,8 +97,7 @@ pass "a drive without a disc is reported and left; OK at the root gives C:"
 id=$(wait_window "$caption")
 wait_highlight 0                      # the root last shown
 control_shot "$id" dir1 "$gui_work/before-drive.png"
-choose_drive z
-wait_changed "$id" dir1 "$gui_work/before-drive.png"
+choose_drive z "drive Z: in the folder list" gui_changed "$id" dir1 "$gui_work/before-drive.png"
 press_ok
 answer=$(output_line 3)
 [ "$answer" = 'directory [Z:]' ] || fail "third answer: $answer"
