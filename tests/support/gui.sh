@@ -538,7 +538,10 @@ again_until() {
   shift
   deadline=$((SECONDS + GUI_TIMEOUT))
   gui_seen=
+  local tries=0
   while :; do
+    # Told on the error output, which a failing test shows.
+    [ $((tries += 1)) -eq 1 ] || echo "again (try $tries): $what${gui_seen:+ (last seen: $gui_seen)}" >&2
     "${action[@]}" >/dev/null 2>&1 || true
     next=$((SECONDS + GUI_SLICE))
     while ! "$@" >/dev/null 2>&1; do
