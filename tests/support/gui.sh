@@ -558,11 +558,6 @@ again_until() {
 window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 window_not_shown() { ! window_shown "$1"; }
 
-# activate_window ID WHAT: asks the window manager to activate the window
-# until it is the active one.
-activate_window() {
-  again_until "$2 to be the active window" gui_request_activation "$1" -- gui_is_active "$1"
-}
 gui_request_activation() { timeout "$GUI_SLICE" xdotool windowactivate "$1"; }
 
 # key_to ID KEY WHAT CHECK...: presses KEY in the window ID, once it is the
