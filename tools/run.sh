@@ -69,11 +69,12 @@ if [ -n "$fresh" ] && [ -e "$prefix" ]; then
   WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
   rm -rf "$prefix"
 fi
+[ -f "$prefix/.ready" ] || echo "Making a 32-bit Wine prefix (WINEARCH=win32) for the sample simulator in $prefix"
 tools/wine-run.sh "$prefix" --prepare
 if [ ! -f "$prefix/drive_c/FS6/scenery/world.vis" ]; then
   bash tools/disc/make-simulator.sh "$prefix" "$build/sample-sim/fltsim95.exe" 'C:\FS6'
 fi
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 if [ -n "${DISPLAY:-}" ]; then
   if wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v InstalledTo >/dev/null 2>&1; then
@@ -92,7 +93,7 @@ source "$root/tests/support/gui.sh"
 gui_start_display
 # The pointer where no window will be: a window that opens under it would
 # light the image there and name its command in the caption.
-xdotool mousemove 0 0
+pointer_to_corner
 run_program "$disc" mrlaunch.exe
 
 # The main window: the one visible window that is neither the language
@@ -134,7 +135,13 @@ else
   echo "The season screen is shown: Scenery Mirel is installed in the sample simulator."
   echo "(bash tools/run.sh --fresh starts again from a sample simulator without it.)"
 fi
+# The language window's button leaves the pointer where the main window
+# then opens: away again, so that the caption is the one the screen stands
+# with.
+pointer_to_corner
 mkdir -p "$(dirname "$shot")"
 window_shot "$main" "$shot"
 echo "The launcher is running; screenshot of its main window: $shot"
-echo "Its caption: $(caption_of "$main")"
+read_caption() { caption=$(caption_of "$main"); }
+wait_until "the main window's caption" read_caption
+echo "Its caption: $caption"

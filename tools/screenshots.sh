@@ -72,7 +72,7 @@ drawn() {
 # Open background, where no image lies on either screen.
 pointer_away() { move_to "$main" picSfondo 20 400; }
 
-xdotool mousemove 0 0
+pointer_to_corner
 run_program "$disc" mrlaunch.exe
 langua=$(wait_window "LANGUAGE SELECTION")
 rm -f "$gui_work/drawn-before.png"
@@ -85,11 +85,9 @@ chooser=$(wait_window "Choose Flight Simulator directory")
 # the folder list (rows of 16 pixels inside a border of 2).
 click_on "$chooser" drive1
 wait_drop_down "$chooser"
-xdotool key Escape
-wait_drop_down_gone "$chooser"
+key_to "$chooser" Escape "the drive list to close" no_drop_down "$chooser"
 control_shot "$chooser" dir1 "$gui_work/dir-before.png"
-xdotool key c
-wait_changed "$chooser" dir1 "$gui_work/dir-before.png"
+key_to "$chooser" c "drive C: in the folder list" gui_changed "$chooser" dir1 "$gui_work/dir-before.png"
 control_shot "$chooser" dir1 "$gui_work/dir-before.png"
 double_click_on "$chooser" dir1 100 $((2 + 16 + 8))
 wait_changed "$chooser" dir1 "$gui_work/dir-before.png"
@@ -113,12 +111,12 @@ question=$(wait_window "$(message 14)" "$main")
 rm -f "$gui_work/drawn-before.png"
 wait_drawn "$question"
 shot "$question" install-question.png
-press_key "$question" Return
+close_with_key "$question" Return "the question"
 installed() { wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v Season >/dev/null 2>&1; }
 wait_until "the install to be recorded" installed
 # Off the window before the report closes: over it, the pointer would move
 # the caption that names the season back to the standing one.
-xdotool mousemove 0 0
+pointer_to_corner
 answer_box "$(message 14)" "$main"
 
 season=$(wine reg query 'HKLM\SOFTWARE\Brem\Scenery Mirel' /v Season | tr -d '\r' | sed -n 's/^ *Season *REG_SZ *//p')

@@ -57,8 +57,9 @@ wait_until() {
 
 # --- Display, window manager and prefix -----------------------------------
 
-# gui_start_display: a private Xvfb display and openbox on it, and the
-# scratch folder $gui_work; everything is stopped and removed at exit.
+# gui_start_display: a private Xvfb display and openbox on it (none with
+# GUI_WINDOW_MANAGER=none), and the scratch folder $gui_work; everything is
+# stopped and removed at exit.
 gui_start_display() {
   trap gui_cleanup EXIT
   gui_work=$(mktemp -d "$BUILD_DIR/gui-work.XXXXXX")
@@ -70,6 +71,8 @@ gui_start_display() {
   gui_pids+=($!)
   read -r -t "$GUI_TIMEOUT" number <"$fifo" || fail "Xvfb did not start"
   export DISPLAY=:$number
+  # GUI_WINDOW_MANAGER=none leaves the activation to Wine's own rules.
+  [ "${GUI_WINDOW_MANAGER:-openbox}" = none ] && return 0
   openbox --sm-disable >/dev/null 2>&1 &
   gui_pids+=($!)
   wait_until "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
@@ -84,7 +87,7 @@ gui_private_prefix() {
   "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/gui-prefix-template" --prepare
   cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
-  export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$gui_work/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   gui_set_dpi "${1:-96}"
 }
 
@@ -211,17 +214,24 @@ gui_caption_is() {
 
 # press_key ID KEY: gives the window the keyboard and presses the key. After
 # another window has closed, the window manager may leave the focus nowhere.
+# The key goes once, after the window has become active or a while has
+# passed; key_to below sends it again when its effect does not come.
 press_key() {
+  local until=$((SECONDS + ${GUI_SLICE:-10}))
   timeout "$GUI_TIMEOUT" xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  while ! gui_is_active "$1" && [ $SECONDS -lt $until ]; do
+    xdotool windowactivate "$1" >/dev/null 2>&1 || true
+    sleep 0.2
+  done
   xdotool key "$2"
 }
 
 # answer_box NAME [EXCEPT]: waits for a box and presses Return, its default
-# button.
+# button, until the box has gone.
 answer_box() {
   local id
   id=$(wait_window "$1" "${2:-}")
-  press_key "$id" Return
+  close_with_key "$id" Return "the box \"$1\""
 }
 
 # choose_language I: waits for the language window and clicks button I.
@@ -514,4 +524,83 @@ gui_picture_whole() {
 foreground_is() {
   gui_seen=$(wine "$BUILD_DIR/tests/gui/app/foreground_window.exe" 2>/dev/null | tr -d '\r')
   [ "$gui_seen" = "$1" ]
+}
+
+# --- Keys and activation that hold under load ----------------------------
+#
+# Under load a request to the window manager or a key press can go astray:
+# an activation is made after the key was sent, or the key reaches the
+# window that was active a moment before. Each of these does its step,
+# checks that it took, and does it again when it did not.
+
+# GUI_SLICE: how long one try waits for its effect before it is made again.
+GUI_SLICE=${GUI_SLICE:-10}
+
+# again_until WHAT ACTION... -- CHECK...: runs ACTION, then waits for CHECK
+# to succeed; when it has not after GUI_SLICE seconds, runs ACTION again,
+# for at most GUI_TIMEOUT seconds in all. ACTION's own failure only means
+# another try.
+again_until() {
+  local what=$1 action=() deadline next
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do action+=("$1"); shift; done
+  [ $# -gt 0 ] || fail "again_until $what: no -- before the check"
+  shift
+  deadline=$((SECONDS + GUI_TIMEOUT))
+  gui_seen=
+  local tries=0
+  while :; do
+    # Told on the error output, which a failing test shows.
+    [ $((tries += 1)) -eq 1 ] || echo "again (try $tries): $what${gui_seen:+ (last seen: $gui_seen)}" >&2
+    "${action[@]}" >/dev/null 2>&1 || true
+    next=$((SECONDS + GUI_SLICE))
+    while ! "$@" >/dev/null 2>&1; do
+      [ $SECONDS -lt $deadline ] ||
+        fail "timed out after ${GUI_TIMEOUT}s waiting for $what${gui_seen:+ (last seen: $gui_seen)}"
+      [ $SECONDS -lt $next ] || continue 2
+      sleep 0.2
+    done
+    return 0
+  done
+}
+
+# window_shown ID: whether the window is mapped and viewable.
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_not_shown() { ! window_shown "$1"; }
+
+gui_request_activation() { timeout "$GUI_SLICE" xdotool windowactivate "$1"; }
+
+# key_to ID KEY WHAT CHECK...: presses KEY in the window ID, once it is the
+# active window, and waits for CHECK, its effect; when that does not come,
+# and the window is still shown, the key was lost: all again. A key is
+# never sent while another window is active, where it would act on that
+# window instead.
+key_to() {
+  local id=$1 key=$2 what=$3
+  shift 3
+  again_until "$what" gui_key_once "$id" "$key" -- "$@"
+}
+gui_key_once() {
+  local until=$((SECONDS + GUI_SLICE / 2))
+  window_shown "$1" || return 0
+  until gui_is_active "$1"; do
+    [ $SECONDS -lt $until ] || return 1
+    gui_request_activation "$1" || true
+    sleep 0.2
+  done
+  xdotool key "$2"
+}
+
+# close_with_key ID KEY WHAT: presses KEY in the window until it has gone.
+close_with_key() { key_to "$1" "$2" "$3 to close on $2" window_not_shown "$1"; }
+
+# pointer_to_corner: the pointer in the screen's top left corner, checked.
+pointer_to_corner() {
+  again_until "the pointer in the screen's corner" xdotool mousemove 0 0 -- gui_pointer_at 0 0
+}
+gui_pointer_at() {
+  local X Y WINDOW SCREEN
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=')"
+  gui_seen="the pointer at ${X:-?},${Y:-?}"
+  [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ]
 }

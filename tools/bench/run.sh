@@ -28,7 +28,7 @@ prefix=$work/prefix
 
 # The add-on as installed: the season screen is what the program shows.
 tools/wine-run.sh "$prefix" --prepare
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 bash tools/disc/make-disc.sh "$work/disc" "$build/mrlaunch.exe" "$build/artwork"
 if [ ! -f "$prefix/drive_c/FS6/scenery/world.vis" ]; then
   bash tools/disc/make-simulator.sh "$prefix" "$build/sample-sim/fltsim95.exe" 'C:\FS6'

@@ -36,5 +36,5 @@ click_on "$main" imgInstAboutOn
 about=$(wait_window "$(message 1)")
 pass "the credits image opens the credits window, captioned message 1"
 screenshot "$BUILD_DIR/gui-credits.png"
-xdotool windowclose "$about" 2>/dev/null || xdotool key --window "$about" alt+F4
+close_with_key "$about" alt+F4 "the credits window"
 wait_window_gone "$(message 1)"

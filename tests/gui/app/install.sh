@@ -76,7 +76,5 @@ pass "the trash image uninstalls the add-on and ends the program"
 run_program "$sim" fltsim95.exe
 sample=$(wait_window "Flight Simulator (sample)")
 [ "$(listed_areas)" = $'1 on Europe\n2 on Alps\n3 off Old Mirel city' ] || fail "the simulator lists: $(listed_areas)"
-xdotool windowactivate --sync "$sample" >/dev/null 2>&1 || true
-xdotool key Escape
-wait_until "the simulator to close on Escape" program_ended
+key_to "$sample" Escape "the simulator to close on Escape" program_ended
 pass "after the uninstall the simulator lists no area of the add-on"

@@ -48,7 +48,7 @@ for dpi in "$@"; do
   about=$(wait_window "$(message 1)")
   wait_active "$about" "the credits window at $dpi DPI"
   before=$(activations)
-  press_key "$about" alt+F4
+  close_with_key "$about" alt+F4 "the credits window at $dpi DPI"
   wait_window_gone "$(message 1)"
   wait_active "$main" "the main window after the credits window at $dpi DPI"
   [ "$(activations)" = "$before" ] ||

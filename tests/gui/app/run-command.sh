@@ -15,7 +15,7 @@ gui_start_display
 # The copy keeps the template's mark of a finished prefix, so the run
 # command takes it as made instead of making one.
 cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
-export WINEPREFIX=$gui_work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$gui_work/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 disc=$gui_work/disc
 sim=$WINEPREFIX/drive_c/FS6
 
@@ -73,6 +73,9 @@ pass "with the add-on installed: no language window, the season screen"
 
 run_command again --fresh
 said "Making the sample simulator and its prefix anew in $WINEPREFIX" || fail "nothing made anew: $output"
+said "Making a 32-bit Wine prefix (WINEARCH=win32) for the sample simulator in $WINEPREFIX" ||
+  fail "the kind of prefix made was not named: $output"
+grep -qx '#arch=win32' "$WINEPREFIX/system.reg" || fail "the prefix made anew is not a 32-bit one"
 said "$install_screen" || fail "not the install screen after --fresh: $output"
 check_screenshot again
 ! installed || fail "the install is still recorded after --fresh"

@@ -57,7 +57,8 @@ text_inside_label() {
 for dpi in "$@"; do
   gui_set_dpi "$dpi"
   # Away from where the window will be, so that no hover changes the caption.
-  xdotool mousemove "$(($(xdotool getdisplaygeometry | cut -d' ' -f1) - 1))" 0
+  right=$(($(xdotool getdisplaygeometry | cut -d' ' -f1) - 1))
+  again_until "the pointer in the top right corner" xdotool mousemove "$right" 0 -- gui_pointer_at "$right" 0
   run_program "$disc" mrlaunch.exe
   main=$(wait_window "$caption")
   wait_picture_whole "$main" "$art/seas_off.bmp" picSfondo

@@ -36,7 +36,7 @@ answer_box "$(message 27)"              # Yes
 box=
 for try in 1 2 3 4; do
   box=$(wait_window "Disk Error" "$box")
-  press_key "$box" Return
+  close_with_key "$box" Return "Disk Error box $try"
 done
 wait_window_gone "Disk Error"
 [ "$(md5sum <"$sim/scenery/world.vis")" = "$library_before" ] || fail "the held library was changed"

@@ -56,7 +56,7 @@ for dpi in "$@"; do
   screenshot "$shots-credits-$dpi.png"
   pass "at $dpi DPI the credits window shows its whole picture and stands in the middle"
 
-  press_key "$about" alt+F4
+  close_with_key "$about" alt+F4 "the credits window at $dpi DPI"
   wait_window_gone "$(message 1)"
   stop_program
   wait_until "the program to end" program_ended

@@ -16,20 +16,32 @@ ln -sfn "$gui_work/no-disc-here" "$WINEPREFIX/dosdevices/r:"
 run_program "$WINEPREFIX/drive_c/MirelTest" "$BUILD_DIR/tests/gui/settings/chooser_harness.exe" "$caption" 3
 
 # Row N of dir1, inside its 2-pixel border: the list draws rows of 16
-# pixels at 96 DPI, growing with the DPI like its font, and far right of
-# the names a row shows only its background.
-row_x=191
+# pixels at 96 DPI, growing with the DPI like its font. A click lands
+# left of the middle, on the row whatever its name.
+row_x=60
 row_height=$((16 * GUI_DPI / 96))
 row_y() { echo $((2 + row_height * $1 + row_height / 2)); }
+# The colour that most of row N shows across the list's width: its
+# background, whatever its name covers (a long name such as "Program Files
+# (x86)" reaches anywhere).
+row_colour() {
+  local cx cy
+  read -r cx cy _ _ < <(client_geometry "$id")
+  gui_place dir1
+  convert "$1" -crop "$((place_width - 4))x$((row_height - 2))+$((cx + place_left + 2))+$((cy + place_top + 3 + row_height * $2))" \
+    +repage -format %c histogram:info:- |
+    awk '{ for (i = 2; i <= NF; i++) if ($i ~ /^#[0-9A-Fa-f]/) { colour = substr($i, 1, 7); break }
+           if ($1 + 0 > most) { most = $1 + 0; best = colour } }
+         END { if (best == "") exit 1; print best }'
+}
 # The highlighted row: its background differs from the one that the six
 # other rows share.
 shot=$gui_work/chooser.png
 highlighted_row_is() {
-  local r x y colour mine others=
+  local r colour mine others=
   screenshot "$shot" || return 1
   for r in 0 1 2 3 4 5 6; do
-    read -r x y < <(screen_point "$id" dir1 "$row_x" "$(row_y $r)")
-    colour=$(pixel "$shot" "$x" "$y")
+    colour=$(row_colour "$shot" "$r") || return 1
     if [ "$r" = "$1" ]; then mine=$colour; else others+="$colour"$'\n'; fi
   done
   gui_seen="row $1 $mine, the others $(printf '%s' "$others" | sort -u | tr '\n' ' ')"
@@ -37,14 +49,15 @@ highlighted_row_is() {
 }
 wait_highlight() { wait_until "row $1 of dir1 to be highlighted" highlighted_row_is "$1"; }
 
-# A click drops the drive list down; Escape closes it with the focus kept,
-# and a letter then chooses that drive, as in any such list.
+# choose_drive LETTER WHAT CHECK...: a click drops the drive list down;
+# Escape closes it with the focus kept, and the letter then chooses that
+# drive, as in any such list; CHECK is the letter's effect.
 choose_drive() {
   click_on "$id" drive1
   wait_drop_down "$id"
-  xdotool key Escape
-  wait_drop_down_gone "$id"
-  xdotool key "$1"
+  key_to "$id" Escape "the drive list to close" no_drop_down "$id"
+  # The letter chooses the drive: its effect, CHECK..., is the caller's.
+  key_to "$id" "$@"
 }
 # A few pixels inside OK's corner: only a button at its design place takes
 # the click.
@@ -67,15 +80,14 @@ pass "a double-click opens a folder and OK gives its path"
 # root opened with Enter gives "C:".
 id=$(wait_window "$caption")
 wait_highlight 2                      # the folder last shown, FS6
-choose_drive r
+choose_drive r "drive R: to be reported" find_window "Disk Error"
 answer_box "Disk Error"
 wait_window_gone "Disk Error"
 id=$(wait_window "$caption")
 click_on "$id" dir1 "$row_x" "$(row_y 0)"
 wait_highlight 0
 control_shot "$id" dir1 "$gui_work/before-enter.png"
-xdotool key Return
-wait_changed "$id" dir1 "$gui_work/before-enter.png"
+key_to "$id" Return "the root to open on Return" gui_changed "$id" dir1 "$gui_work/before-enter.png"
 press_ok
 answer=$(output_line 2)
 [ "$answer" = 'directory [C:]' ] || fail "second answer: $answer"
@@ -85,8 +97,7 @@ pass "a drive without a disc is reported and left; OK at the root gives C:"
 id=$(wait_window "$caption")
 wait_highlight 0                      # the root last shown
 control_shot "$id" dir1 "$gui_work/before-drive.png"
-choose_drive z
-wait_changed "$id" dir1 "$gui_work/before-drive.png"
+choose_drive z "drive Z: in the folder list" gui_changed "$id" dir1 "$gui_work/before-drive.png"
 press_ok
 answer=$(output_line 3)
 [ "$answer" = 'directory [Z:]' ] || fail "third answer: $answer"

@@ -4,6 +4,8 @@
 #include "FailureCode.h"
 #include "i18n/Languages.h"
 
+#include <memory>
+
 namespace mirel {
 namespace {
 
@@ -25,6 +27,26 @@ TEST(MessageTable, LookupOutsideTheTableFails) {
   languages.CurrentLanguage = 3;
   EXPECT_EQ(languages.Message(6), "Scenery Mirel");
   EXPECT_EQ(languages.Message(100), "");
+}
+
+TEST(LanguageOfRecord, ReadsTheNumberAsTheLanguageFilesDoAndFallsBackToTheFirstPresent) {
+  // On the heap, so that a look one flag past the table is reported.
+  const auto present = std::make_unique<LanguageFlags>();
+  const struct {
+    const char* recorded;
+    const char* presentFlags;  // '1' for each language whose file was found
+    int16_t language;
+  } cases[] = {
+      {"2", "1111111", 2},     {"6", "1111111", 6},  {"7", "1111111", 0},   {"7", "0001111", 3},
+      {"6.4", "1111111", 6},   {"6.5", "1111111", 6}, {"6.6", "0111111", 1}, {"2.6", "1111111", 3},
+      {"2.5", "1111111", 2},   {"3.5", "1111111", 4}, {"0.5", "0111111", 1}, {"-0.4", "0111111", 1},
+      {"-1", "0111111", 1},    {"1.6", "1011111", 2}, {"", "0010000", 2},    {"3", "0000000", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("Language \"") + c.recorded + "\" with files " + c.presentFlags);
+    for (size_t i = 0; i < present->size(); ++i) (*present)[i] = c.presentFlags[i] == '1';
+    EXPECT_EQ(LanguageOfRecord(c.recorded, *present), c.language);
+  }
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(Refresh, ARecordedLanguageWithoutItsFileFallsBackToTheFirstPresent) {
   } cases[] = {
       {"3", true, 3},    {"3.4", true, 3},  {"", true, 0},      {"7", true, 0},  {"-1", true, 0},
       {"&H10", true, 0}, {"1E400", true, 0}, {"9", true, 0},    {"5", true, 0},  {"2.5", true, 0},
-      {"7", false, 3},   {"", false, 3},    {"3", false, 3},
+      {"7", false, 3},   {"", false, 3},    {"3", false, 3},    {"2.6", true, 3}, {"3.5", true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("Language \"") + c.recorded + "\"" + (c.englishPresent ? "" : " without English"));

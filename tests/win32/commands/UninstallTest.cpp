@@ -17,6 +17,7 @@
 #include "RegistryProbe.h"
 #include "SavedCurrentDirectory.h"
 #include "SavedRegistryKey.h"
+#include "ScratchKey.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -286,6 +287,49 @@ TEST_F(Uninstall, ARecordWithADoubledBackslashOrSlashesUninstalls) {
     EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_EQ(view.messages[1].text, "Scenery Mirel is removed.");
+  }
+}
+
+TEST_F(Uninstall, AKeyThatCannotBeRemovedIsAFailureAndTheProductKeyStaysUntilTheEnd) {
+  // A locked subkey that has a subkey of its own keeps its key from going
+  // (Wine deletes a locked key without subkeys all the same).
+  const struct {
+    const char* key;
+    bool uninstallEntryLeft;
+  } cases[] = {{registry::kUninstallKey, true}, {registry::kProductKey, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, state.InstallDir));
+    ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, registry::kDisplayName,
+                               registry::kDisplayNameText));
+    const std::string held = std::string(c.key) + "\\Held";
+    testing::CreateKey(held + "\\Deeper");
+    view = ScriptedView();
+    view.messageAnswers = {Answer::Yes, Answer::Ok};
+    testing::RaisedFailure failure;
+    {
+      testing::KeyLock lock(held);
+      try {
+        failure = testing::FailureOf([&] { UninstallScenery(state, view); });
+      } catch (const ProgramEnded&) {
+      }
+    }
+    EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
+    EXPECT_NE(failure.detail.find(c.key), std::string::npos) << failure.detail;
+    // The question only: no report of a finished uninstall.
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_FALSE(view.ended);
+    EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+    // The next start still finds the add-on installed: the season screen
+    // and its trash image, from which the uninstall can be finished.
+    std::string installedTo;
+    EXPECT_TRUE(RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, installedTo));
+    EXPECT_EQ(installedTo, state.InstallDir);
+    EXPECT_EQ(KeyExists(registry::kUninstallKey), c.uninstallEntryLeft);
+
+    view = ScriptedView();
+    view.messageAnswers = {Answer::Yes, Answer::Ok};
+    UninstallToTheEnd();
   }
 }
 

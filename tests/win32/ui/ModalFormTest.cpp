@@ -171,5 +171,68 @@ TEST_F(ModalForm, AnOwnerDisabledBeforeTheShowingStaysDisabled) {
   EXPECT_FALSE(IsWindowEnabled(owner_));
 }
 
+// Another program's window, in this process: a posted WM_APP makes it take
+// the activation and, once it has it, closes the window named by wParam.
+class TakesTheActivation {
+ public:
+  TakesTheActivation() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = &TakesTheActivation::Proc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "MirelTestOther";
+    RegisterClassA(&windowClass);
+    hwnd = CreateWindowExA(0, "MirelTestOther", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 200, 100,
+                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+  ~TakesTheActivation() { DestroyWindow(hwnd); }
+  TakesTheActivation(const TakesTheActivation&) = delete;
+  TakesTheActivation& operator=(const TakesTheActivation&) = delete;
+
+  HWND hwnd = nullptr;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP) {
+      if (GetForegroundWindow() != hwnd) {
+        SetForegroundWindow(hwnd);
+        PostMessageA(hwnd, WM_APP, wParam, lParam);  // again, until it holds
+      } else {
+        CloseBox(reinterpret_cast<HWND>(wParam));
+      }
+      return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+};
+
+// Pumps messages until the window is the foreground one, for at most a
+// generous while: the activation's news from the X server come later.
+bool BecomesForeground(HWND hwnd) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 30000;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    if (GetForegroundWindow() == hwnd) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+// A window that is not the active one when it goes hands the activation to
+// nobody: the owner is brought to the front all the same. Run where Wine
+// alone decides the activation: a window manager confirms the other
+// window's activation later and hands it back to that window.
+using ModalFormOwnFocus = ModalForm;
+
+TEST_F(ModalFormOwnFocus, TheOwnerComesToTheFrontThoughAnotherWindowWasActivatedMeanwhile) {
+  TakesTheActivation other;
+  ASSERT_NE(other.hwnd, nullptr);
+  FrmAbout about(owner_, "Credits");
+  PostMessageA(other.hwnd, WM_APP, reinterpret_cast<WPARAM>(about.Handle()), 0);
+  about.ShowModalOver(owner_);
+  EXPECT_FALSE(about.Visible());
+  EXPECT_TRUE(BecomesForeground(owner_))
+      << (GetForegroundWindow() == other.hwnd ? "the other window" : "another window") << " is in front";
+}
+
 }  // namespace
 }  // namespace mirel
