@@ -26,6 +26,7 @@
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
+#include "WholeState.h"
 
 namespace mirel {
 namespace {
@@ -102,7 +103,7 @@ class InstallCommand : public ::testing::Test {
     state.LanguageAsked = true;
     state.Lang.CurrentLanguage = kLanguage;
     state.Lang.LanguagePresent[kLanguage] = true;
-    for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 31}) {
+    for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 27, 31, 32}) {
       state.Lang.Messages.Set(n, kLanguage, "m" + std::to_string(n));
     }
     state.SeasonNames = {"", "m10", "m7", "m8", "m9"};
@@ -165,7 +166,7 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
        "m5 " + sim.Path()},
       {"no room",
        [](SharedState&, ScriptedView& v) { v.visible[static_cast<size_t>(MainControl::imgNoSpace)] = true; },
-       false, "m12 " + (sim / "Mirel") + "\rm13"},
+       false, "m12 " + (sim / "Mirel") + "\r\nm13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +198,7 @@ TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
 
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].text, "m14  m15\r" + (sim / "Chosen") + "\r( 65m16 )?");
+  EXPECT_EQ(view.messages[0].text, "m14  m15\r\n" + (sim / "Chosen") + "\r\n( 65m16 )?");
   EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
   EXPECT_EQ(view.messages[0].title, "m14");
   EXPECT_TRUE(view.captions.empty());
@@ -323,9 +324,15 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
             static_cast<long long>((installedBytes + 1023) / 1024));
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoModify"), 1);
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoRepair"), 1);
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "DisplayIcon"), disc.Path() + "\\mrlaunch.exe");
+  // Nothing of the install's own is left beside what it installed.
+  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
+  for (const std::string& entry : testing::TreeBelow(sim.Path())) {
+    EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+  }
 
   ASSERT_EQ(view.messages.size(), 2u);
-  EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\rm18 : " + day.seasonName);
+  EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\r\nm18 : " + day.seasonName);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
   EXPECT_EQ(view.messages[1].title, "m14");
 
@@ -418,21 +425,20 @@ TEST_F(InstallCommand, ALibraryThatVanishedIsNotWrittenFromMemory) {
   EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
 }
 
-TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
+TEST_F(InstallCommand, MissingPilotsFolderTakesEverythingBack) {
   RemoveDirectoryAt(sim / "PILOTS");
   WriteLibrary({chicago, lake});
-  const std::string library = Library();
+  const std::vector<std::string> before = testing::TreeWithBytes(sim.Path());
   view.messageAnswers = {Answer::Yes};
 
   const testing::RaisedFailure failure = testing::FailureOf([&] { RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view)); });
   EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
+  EXPECT_NE(failure.text.find("copying the add-on's files: "), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find("PILOTS"), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
 
-  // The lists before the failing one stay copied; nothing after it is done.
-  EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
-  EXPECT_TRUE(FileExists(sim / "Mirel\\TEXTURE\\t1.r8"));
-  EXPECT_FALSE(FileExists(sim / "VIDEOS\\intro.vid"));
-  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "0123456789");
-  EXPECT_EQ(Library(), library);
+  // The lists before the failing one are taken back with their folders.
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), before);
   EXPECT_FALSE(KeyExists(registry::kProductKey));
   EXPECT_FALSE(KeyExists(registry::kUninstallKey));
   EXPECT_EQ(view.messages.size(), 1u);
