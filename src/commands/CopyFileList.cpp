@@ -3,6 +3,7 @@
 #include "common/Paths.h"
 #include "install/CopyFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/Listing.h"
 
 namespace mirel {
 
@@ -45,7 +46,8 @@ void CopyFileList(SharedState& state, MainView& view, const FileList& list, cons
 }
 
 std::string JournalPath(const SharedState& state) {
-  return JoinPath(state.SimDir.empty() ? state.InstallDir : state.SimDir, "mrlaunch.jnl");
+  const bool simulatorThere = !state.SimDir.empty() && ListingFinds(state.SimDir, ListKind::FoldersOnly);
+  return JoinPath(simulatorThere ? state.SimDir : state.InstallDir, kJournalName);
 }
 
 }  // namespace mirel

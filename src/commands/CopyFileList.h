@@ -49,9 +49,11 @@ void CopyFileList(SharedState& state, MainView& view, const FileList& list, cons
                   const std::string& target, FileTransaction& transaction, CopyProgress& progress,
                   Replaced replaced = Replaced::Discarded);
 
-// Where the install and the season switch keep their journal: in the
-// simulator's folder, which every install writes to, or the add-on's
-// folder when no simulator is recorded.
+// Where the install and the season switch keep their journal, so that
+// each finds what the other left: in the simulator's folder, below which
+// the install writes most of its files, or the add-on's folder when no
+// simulator folder is there.
+constexpr const char* kJournalName = "mrlaunch.jnl";
 std::string JournalPath(const SharedState& state);
 
 }  // namespace mirel

@@ -472,6 +472,31 @@ TEST_F(InstallCommand, AHeldPatchTargetTakesEverythingBack) {
   }
 }
 
+// However the simulator's folder was recorded, the paths the install names
+// have single backslashes.
+TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) {
+  WriteLibrary({chicago});
+  RemoveDirectoryAt(sim / "PILOTS");
+  std::string slashed = sim.Path();
+  for (char& c : slashed) c = c == '\\' ? '/' : c;
+  const struct {
+    const char* what;
+    std::string simDir;
+  } cases[] = {{"a trailing backslash", sim.Path() + "\\"}, {"forward slashes", slashed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedState caseState = state;
+    caseState.SimDir = c.simDir;
+    ScriptedView caseView;
+    caseView.messageAnswers = {Answer::Yes};
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
+    EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
+    EXPECT_NE(failure.text.find(sim / "PILOTS\\pilot.mdl"), std::string::npos) << failure.text;
+    EXPECT_FALSE(FileExists(sim / "Mirel"));
+  }
+}
+
 TEST_F(InstallCommand, CancelTakesEverythingBackAndShowsTheInstallScreenAgain) {
   WriteLibrary({chicago, lake});
   sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
