@@ -32,9 +32,13 @@ std::string FolderPrefixOf(const std::string& path) {
 // opened again: under Wine that open and close cost as much as the rest of
 // the write bar the flush. The names are like those it makes, "visXXXX.tmp",
 // the number starting from the clock and counting on while the name is taken.
+// The next file starts after the last one made: a run that stages hundreds
+// of files in one folder within a millisecond would otherwise try every
+// name taken before it, each a refused open.
 UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary) {
+  static unsigned next = GetTickCount();
   const std::string prefix = FolderPrefixOf(path);
-  const unsigned start = GetTickCount();
+  const unsigned start = next;
   for (unsigned i = 0; i < 0x10000; ++i) {
     char name[kTemporaryNameLength + 1];
     std::snprintf(name, sizeof name, "%.3s%04X.tmp", stem, (start + i) & 0xFFFF);
@@ -42,6 +46,7 @@ UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, Pendin
     UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {
+      next = start + i + 1;
       temporary.Made(std::move(candidate));
       return file;
     }

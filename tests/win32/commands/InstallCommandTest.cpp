@@ -416,6 +416,12 @@ TEST_F(InstallCommand, ARecordThatCannotBeWrittenIsAFailureNotASuccess) {
 TEST_F(InstallCommand, ARefusedNumberIsAFailureAndEverythingIsTakenBack) {
   WriteLibrary({chicago});
   ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, "Locked", "yes"));
+  // The product key holds values of an earlier install and one of its own:
+  // the install overwrites some and adds others, then is refused.
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "InstalledTo", "X:\\Earlier\\Mirel"));
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "Own", "kept"));
+  ASSERT_TRUE(RegWriteNumber(LocalMachine(), registry::kProductKey, "Number", 7));
+  const std::vector<std::string> product = testing::KeyValues(registry::kProductKey);
   const std::vector<std::string> before = testing::TreeWithBytes(sim.Path());
   view.messageAnswers = {Answer::Yes};
   testing::RaisedFailure failure;
@@ -429,7 +435,7 @@ TEST_F(InstallCommand, ARefusedNumberIsAFailureAndEverythingIsTakenBack) {
         << number << " in " << failure.detail;
   }
   EXPECT_EQ(testing::TreeWithBytes(sim.Path()), before);
-  EXPECT_FALSE(KeyExists(registry::kProductKey));
+  EXPECT_EQ(testing::KeyValues(registry::kProductKey), product);
   EXPECT_EQ(ReadValue(registry::kUninstallKey, "Locked"), "yes");
   EXPECT_FALSE(state.IsInstalled);
 }
@@ -578,7 +584,7 @@ TEST_F(InstallCommand, TheNextInstallClearsWhatAKilledOneLeft) {
   WriteLibrary({chicago});
   sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
   const std::vector<std::string> untouched = testing::TreeWithBytes(sim.Path());
-  {
+  auto leaveWhatAKilledInstallLeft = [&] {
     using Kind = JournalRecord::Kind;
     JournalFile journal(sim / "mrlaunch.jnl");
     auto add = [&](Kind kind, const std::string& path, const std::string& aside, const std::string& temporary) {
@@ -601,10 +607,26 @@ TEST_F(InstallCommand, TheNextInstallClearsWhatAKilledOneLeft) {
     add(Kind::Replace, sim / "PILOTS\\Pilot.MDL", sim / "PILOTS\\Pilot.MDL.mirel-original",
         sim / "PILOTS\\mir0002.tmp");
     ASSERT_TRUE(MoveFileA((sim / "PILOTS\\Pilot.MDL").c_str(), (sim / "PILOTS\\Pilot.MDL.mirel-original").c_str()));
-  }
-  // The journal as the killed run left it: taken back, nothing else done.
+  };
+
+  // What the next run reads first: the killed run taken back, nothing else.
+  leaveWhatAKilledInstallLeft();
   { FileTransaction next(sim / "mrlaunch.jnl"); }
   EXPECT_EQ(testing::TreeWithBytes(sim.Path()), untouched);
+
+  // The next install, on the same leftovers, then installs as on a
+  // simulator that never saw the first: the user's file is kept once.
+  leaveWhatAKilledInstallLeft();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_EQ(testing::TreeWithBytes(sim / "PILOTS"),
+            (std::vector<std::string>{"Pilot.MDL.mirel-original", "the user's own pilot", "pilot.mdl", "pilot"}));
+  EXPECT_EQ(ReadFileBytes(sim / "VIDEOS\\intro.vid"), "video");
+  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
+  for (const std::string& entry : testing::TreeBelow(sim.Path())) {
+    EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+  }
 }
 
 // An install killed after its last change but before it had tidied up:
