@@ -39,7 +39,7 @@ void TakeBackOne(const JournalRecord& record) {
       }
       return;
     case Kind::Temporary:
-      if (FileIsThere(record.path)) DeleteAnyFile(record.path);
+      if (!record.gone && FileIsThere(record.path)) DeleteAnyFile(record.path);
       return;
     case Kind::Create:
       if (!FileIsThere(record.temporary) && FileIsThere(record.path)) DeleteAnyFile(record.path);
@@ -75,7 +75,7 @@ void TakeBack(const std::vector<JournalRecord>& records) {
 bool TidyUp(const std::vector<JournalRecord>& records) {
   bool tidy = true;
   for (const JournalRecord& record : records) {
-    if (record.kind != Kind::Temporary || !FileIsThere(record.path)) continue;
+    if (record.kind != Kind::Temporary || record.gone || !FileIsThere(record.path)) continue;
     try {
       DeleteAnyFile(record.path);
     } catch (const Failure&) {
@@ -133,18 +133,21 @@ void FileTransaction::MakeFolder(const std::string& path) {
 void FileTransaction::StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
                                 Replaced replaced, const BlockCopied& afterBlock) {
   auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
-  staged_.push_back({target, CopyToTemporaryBeside(source, target, buffer, made, afterBlock), replaced});
+  std::string temporary = CopyToTemporaryBeside(source, target, buffer, made, afterBlock);
+  staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
 }
 
 void FileTransaction::StageBytes(const std::string& target, const std::string& bytes, Replaced replaced) {
   auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
-  staged_.push_back({target, WriteTemporaryBeside(target, bytes, made), replaced});
+  std::string temporary = WriteTemporaryBeside(target, bytes, made);
+  staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
 }
 
 void FileTransaction::PutInPlace(const Staged& staged) {
   if (!FileIsThere(staged.target)) {
     Record(RecordOf(Kind::Create, staged.target, std::string(), staged.temporary));
     RenameFile(staged.temporary, staged.target);
+    records_[staged.record].gone = true;
     return;
   }
   // Put back later under the name as it was stored, letter case and all.
@@ -160,6 +163,7 @@ void FileTransaction::PutInPlace(const Staged& staged) {
   Record(RecordOf(Kind::Replace, stored, aside, staged.temporary));
   RenameReplacing(stored, aside);
   RenameFile(staged.temporary, staged.target);
+  records_[staged.record].gone = true;
 }
 
 void FileTransaction::Commit() {

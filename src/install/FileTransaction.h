@@ -67,6 +67,7 @@ class FileTransaction {
     std::string target;
     std::string temporary;
     Replaced replaced;
+    size_t record;  // of its Temporary record
   };
   void Record(JournalRecord record);
   void PutInPlace(const Staged& staged);

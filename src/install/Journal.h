@@ -26,6 +26,9 @@ struct JournalRecord {
   std::string aside;
   std::string temporary;
   RegistryKeySnapshot key;
+  // Not written: known to the run itself that the file is gone (a staged
+  // file renamed into its place), so that nobody need look for it.
+  bool gone = false;
 };
 
 // A journal being written: made anew (no file of that name may be there),

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     }
 
     BenchView view;
-    LARGE_INTEGER frequency, start, end;
+    LARGE_INTEGER frequency, start, staged, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
     {
@@ -78,12 +78,15 @@ int main(int argc, char** argv) {
                               target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::Kept);
         }
       }
+      QueryPerformanceCounter(&staged);
       transaction.Commit();
       transaction.Finish();
     }
     QueryPerformanceCounter(&end);
     double seconds = double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-    std::printf("files %d seconds %.3f last caption \"%s\"\n", state.Files.FilesCopied, seconds,
+    double putting = double(end.QuadPart - staged.QuadPart) / double(frequency.QuadPart);
+    std::printf("files %d seconds %.3f (putting in place %.3f) last caption \"%s\"\n", state.Files.FilesCopied,
+                seconds, putting,
                 view.last.c_str());
     return 0;
   } catch (const mirel::Failure& failure) {
