@@ -6,6 +6,7 @@
 #include "commands/CopyFileList.h"
 #include "commands/LibraryRegistration.h"
 #include "commands/SeasonCommand.h"
+#include "commands/TakenBack.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
@@ -13,7 +14,6 @@
 #include "install/PatchFile.h"
 #include "library/SceneryLibraryFile.h"
 #include "platform/Clock.h"
-#include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
@@ -45,39 +45,51 @@ constexpr const char* kStatedMegabytes = "65";
 constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
 
 // One list of the install's copy: its files, the folder they come from and
-// the one they go to (both with a trailing backslash).
+// the one they go to, and what becomes of the files they replace.
 struct CopyRow {
   const FileList& list;
   std::string source;
   std::string target;
+  Replaced replaced;
 };
 
 // The seven lists every install copies, in their order; the season's
-// textures follow them into d's TEXTURE folder.
-std::vector<CopyRow> InstallLists(const SharedState& state, const std::string& d) {
+// textures follow them into d's TEXTURE folder. A file in the simulator's
+// own folders that the copy replaces is the user's and is kept, unless an
+// installation is recorded: then every file of the disc's names there was
+// put there by the add-on (and a user's original, if there was one, is
+// kept already).
+std::vector<CopyRow> InstallLists(const SharedState& state, const std::string& d, bool installationRecorded) {
   const FileLists& lists = state.Files;
   const std::string& source = state.SourceDir;
-  const std::string sim = state.SimDir + "\\";
+  const std::string& sim = state.SimDir;
+  const Replaced users = installationRecorded ? Replaced::Discarded : Replaced::Kept;
   return {
-      {lists.SceneryList, source + "SCENERY\\", d + "\\SCENERY\\"},
-      {lists.TextureList, source + "TEXTURE\\", d + "\\TEXTURE\\"},
-      {lists.ModList, source + "MOD\\", sim + simulator::kPilots + "\\"},
-      {lists.VidList, source + "VID\\", sim + simulator::kVideos + "\\"},
-      {lists.AdvList, source + "ADV\\", sim + simulator::kAdventures + "\\"},
-      {lists.WavList, source + "WAV_WPP\\", sim + simulator::kAdventureSounds + "\\"},
-      {lists.BglList, source + "SC_BGL\\", d + "\\"},
+      {lists.SceneryList, JoinPath(source, "SCENERY"), JoinPath(d, "SCENERY"), Replaced::Discarded},
+      {lists.TextureList, JoinPath(source, "TEXTURE"), JoinPath(d, "TEXTURE"), Replaced::Discarded},
+      {lists.ModList, JoinPath(source, "MOD"), JoinPath(sim, simulator::kPilots), users},
+      {lists.VidList, JoinPath(source, "VID"), JoinPath(sim, simulator::kVideos), users},
+      {lists.AdvList, JoinPath(source, "ADV"), JoinPath(sim, simulator::kAdventures), users},
+      {lists.WavList, JoinPath(source, "WAV_WPP"), JoinPath(sim, simulator::kAdventureSounds), users},
+      {lists.BglList, JoinPath(source, "SC_BGL"), d, Replaced::Discarded},
   };
+}
+
+bool InstallationRecorded() {
+  std::string installedTo;
+  return RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, installedTo);
 }
 
 // What the installed files take, in KiB as the list of installed programs
 // shows it: every file of the install's lists and of the season, where it
 // was copied to.
 uint32_t InstalledKibibytes(const SharedState& state, int16_t season) {
-  std::vector<CopyRow> rows = InstallLists(state, state.InstallDir);
-  rows.push_back({state.Files.ByIndex(season), std::string(), state.InstallDir + "\\TEXTURE\\"});
+  std::vector<CopyRow> rows = InstallLists(state, state.InstallDir, false);
+  rows.push_back({state.Files.ByIndex(season), std::string(), JoinPath(state.InstallDir, "TEXTURE"),
+                  Replaced::Discarded});
   uint64_t bytes = 0;
   for (const CopyRow& row : rows) {
-    for (const std::string& name : row.list) bytes += FileSizeOf(row.target + name);
+    for (const std::string& name : row.list) bytes += FileSizeOf(JoinPath(row.target, name));
   }
   return static_cast<uint32_t>((bytes + 1023) / 1024);
 }
@@ -111,6 +123,8 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
       {registry::kUninstallKey, registry::kDisplayVersion, registry::kDisplayVersionText},
       {registry::kUninstallKey, registry::kPublisher, registry::kPublisherText},
       {registry::kUninstallKey, registry::kInstallLocation, state.InstallDir},
+      // The list of installed programs shows the disc's program's icon.
+      {registry::kUninstallKey, registry::kDisplayIcon, state.SourceDir + "mrlaunch.exe"},
   };
   const struct {
     const char* name;
@@ -141,38 +155,76 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
 
 // The season is taken once, from the date the install began: the textures
 // copied, the recorded season and the report must name the same one even
-// when the install runs past midnight into another season.
-void Install(SharedState& state, MainView& view, const std::string& title, const CalendarDate& today) {
+// when the install runs past midnight into another season. Every change
+// goes through one transaction: a failure takes all of it back and leaves
+// as a failure naming the step; Cancel takes it back and returns false.
+bool Install(SharedState& state, MainView& view, const std::string& title, const CalendarDate& today) {
   const Languages& lang = state.Lang;
   const int16_t season = SeasonOf(today);
-  InstallFiles(state, view, state.InstallDir, season);
-  RegisterAddOnArea(state, view);
-  RecordInstallation(state, season, today);
+  FileTransaction transaction(JournalPath(state));
+  try {
+    InstallFiles(state, view, transaction, state.InstallDir, season);
+    AtStep("registering the add-on's area in the scenery library " + state.WorldVisPath, [&] {
+      transaction.SaveFile(state.WorldVisPath);
+      RegisterAddOnArea(state, view);
+    });
+    transaction.SaveRegistryKey(registry::kProductKey);
+    transaction.SaveRegistryKey(registry::kUninstallKey);
+    RecordInstallation(state, season, today);
+    transaction.Finish();
+  } catch (const CopyCancelled&) {
+    transaction.RollBack();
+    view.SetPointer(PointerShape::Default);
+    return false;
+  } catch (const Failure& failure) {
+    TakeBackAndThrow(transaction, failure, "install");
+  }
   const std::string& seasonName = state.SeasonNames[static_cast<size_t>(season)];
-  view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r" +
+  view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r\n" +
                        lang.Message(message::InstalledSeason) + " : " + seasonName,
                    BoxStyle::Ok, title);
   state.IsInstalled = true;
+  return true;
 }
 
 }  // namespace
 
-void InstallFiles(SharedState& state, MainView& view, const std::string& d, int16_t season) {
+void InstallFiles(SharedState& state, MainView& view, FileTransaction& transaction, const std::string& d,
+                  int16_t season) {
   view.SetPointer(PointerShape::Hourglass);
-  MakeFolder(d);
-  MakeFolder(d + "\\SCENERY");
-  MakeFolder(d + "\\TEXTURE");
+  AtStep("making the add-on's folders", [&] {
+    transaction.MakeFolder(d);
+    transaction.MakeFolder(JoinPath(d, "SCENERY"));
+    transaction.MakeFolder(JoinPath(d, "TEXTURE"));
+  });
   state.Files.FilesCopied = 0;
   view.SetPointer(PointerShape::Hourglass);
 
-  for (const CopyRow& row : InstallLists(state, d)) CopyFileList(state, view, row.list, row.source, row.target);
-  InstallSeasonFiles(state, view, d, season);
+  const std::vector<CopyRow> rows = InstallLists(state, d, InstallationRecorded());
+  {
+    uint64_t total = BytesToCopy(state.Files.ByIndex(season), JoinPath(state.SourceDir, SeasonSourceFolder(season)));
+    for (const CopyRow& row : rows) total += BytesToCopy(row.list, row.source);
+    CopyProgress progress(view, total);
+    AtStep("copying the add-on's files", [&] {
+      for (const CopyRow& row : rows) {
+        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, row.replaced);
+      }
+    });
+    AtStep("copying the season's textures",
+           [&] { InstallSeasonFiles(state, view, transaction, progress, d, season); });
+  }
   view.SetPointer(PointerShape::Default);
 
-  // The patch target is named relative to the simulator's folder.
-  ChangeToDirectory(state.SimDir);
-  ApplyPatchFile(state.SourceDir + kPatchFile, simulator::kPatchTarget, 0);
-  ChangeToDirectory(state.SourceDir);
+  // The patched file is staged whole, like the copies, and goes in with
+  // them; no copy of the old one is kept once the install is done.
+  const std::string target = JoinPath(state.SimDir, simulator::kPatchTarget);
+  AtStep("patching " + target, [&] {
+    std::string patched;
+    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patched)) {
+      transaction.StageBytes(target, patched, Replaced::Discarded);
+    }
+  });
+  AtStep("putting the copied files in place", [&] { transaction.Commit(); });
 }
 
 void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& today,
@@ -196,13 +248,13 @@ void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& t
     return;
   }
   if (view.IsVisible(MainControl::imgNoSpace)) {
-    view.ShowMessage(lang.Message(message::NoRoom) + " " + state.InstallDir + "\r" +
+    view.ShowMessage(lang.Message(message::NoRoom) + " " + state.InstallDir + "\r\n" +
                          lang.Message(message::NoRoomAdvice),
                      kRefusal, title);
     return;
   }
-  const std::string question = title + "  " + lang.Message(message::Question) + "\r" + state.InstallDir +
-                               "\r" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
+  const std::string question = title + "  " + lang.Message(message::Question) + "\r\n" + state.InstallDir +
+                               "\r\n" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
   if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title, today);
   refresh();
 }

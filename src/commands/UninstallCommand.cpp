@@ -8,6 +8,7 @@
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
 #include "install/AddOnFolder.h"
+#include "install/KeptFiles.h"
 #include "install/RemoveFiles.h"
 #include "platform/Links.h"
 #include "platform/Registry.h"
@@ -43,13 +44,26 @@ void RemoveInstallFolder(const std::string& installDir, const FileLists& files, 
   RemoveFolderIfEmpty(installDir, kept);
 }
 
+// The add-on's files go by the disc's names; where the install kept the
+// user's own file of a name, that file takes its place again, under its
+// own name and letter case.
 void RemoveSimulatorFiles(const std::string& simDir, const FileLists& files) {
-  DeleteListedFiles(simDir + "\\" + simulator::kPilots + "\\", files.ModList);
-  DeleteListedFiles(simDir + "\\" + simulator::kVideos + "\\", files.VidList);
-  DeleteListedFiles(simDir + "\\" + simulator::kAdventures + "\\", files.AdvList);
-  // The install copies the sounds into ADV\WAV; left there, they would be
-  // the only trace of the add-on in the simulator.
-  DeleteListedFiles(simDir + "\\" + simulator::kAdventureSounds + "\\", files.WavList);
+  const struct {
+    const char* folder;
+    const FileList& list;
+  } placed[] = {
+      {simulator::kPilots, files.ModList},
+      {simulator::kVideos, files.VidList},
+      {simulator::kAdventures, files.AdvList},
+      // The install copies the sounds into ADV\WAV; left there, they would
+      // be the only trace of the add-on in the simulator.
+      {simulator::kAdventureSounds, files.WavList},
+  };
+  for (const auto& p : placed) {
+    const std::string folder = WithTrailingBackslash(JoinPath(simDir, p.folder));
+    DeleteListedFiles(folder, p.list);
+    PutBackKeptFiles(folder, p.list);
+  }
 }
 
 // A key that is already gone (a second run) is no failure; one that stays

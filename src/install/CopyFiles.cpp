@@ -1,18 +1,21 @@
 #include "install/CopyFiles.h"
 
+#include "common/Paths.h"
 #include "install/Progress.h"
 #include "platform/FileSystem.h"
 
 namespace mirel {
 
 void CopyListedFiles(FileLists& counters, const FileList& list, const std::string& source,
-                     const std::string& target, const BeforeEachCopy& beforeEach) {
+                     const std::string& target, FileTransaction& transaction, Replaced replaced,
+                     const BeforeEachCopy& beforeEach, const AfterEachBlock& afterBlock) {
   if (list.empty()) return;
   CopyBuffer buffer;
   for (const std::string& name : list) {
     std::string progress = Update_files_copied(counters);
     beforeEach(name, progress);
-    CopyFileReplacing(source + name, target + name, buffer);
+    transaction.StageCopy(JoinPath(source, name), JoinPath(target, name), buffer, replaced,
+                          [&](uint64_t bytes) { afterBlock(name, bytes); });
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "install/FileLists.h"
+#include "install/FileTransaction.h"
 
 namespace mirel {
 
@@ -10,13 +12,17 @@ namespace mirel {
 // text that already counts it, so that the caller can show both while that
 // file is being copied.
 using BeforeEachCopy = std::function<void(const std::string& name, const std::string& progress)>;
+// Called after each block of a file with the bytes of it copied so far.
+using AfterEachBlock = std::function<void(const std::string& name, uint64_t bytesOfFile)>;
 
-// Copies every file of a list from source to target (both with a trailing
-// backslash), replacing a file of that name and leaving it with normal
-// attributes; each file is counted into the lists' FilesCopied first. A
-// failure stops the run at that file and passes on: the files before it
-// stay copied.
+// Stages every file of a list from source to target (both folders, with or
+// without a trailing backslash) in the transaction: each goes whole under
+// a temporary name beside its target, with normal attributes, and replaces
+// the target only at the transaction's commit. Each file is counted into
+// the lists' FilesCopied first. A failure stops the run at that file and
+// passes on; the file begun is gone, the target untouched.
 void CopyListedFiles(FileLists& counters, const FileList& list, const std::string& source,
-                     const std::string& target, const BeforeEachCopy& beforeEach);
+                     const std::string& target, FileTransaction& transaction, Replaced replaced,
+                     const BeforeEachCopy& beforeEach, const AfterEachBlock& afterBlock);
 
 }  // namespace mirel

@@ -19,4 +19,11 @@ constexpr int64_t kPatchBytesLimit = 32768LL * 1024;
 // closed on every path.
 void ApplyPatchFile(const std::string& patch, const std::string& target, int32_t offset);
 
+// The target's bytes as ApplyPatchFile would leave them, without writing:
+// false, with patched untouched, when the patch or the target is not there
+// as a plain file. The target is opened for writing as well as reading,
+// so that one the patch could not be written over (read-only, or held by
+// another program) fails here, as the write would.
+bool PatchedTarget(const std::string& patch, const std::string& target, int32_t offset, std::string& patched);
+
 }  // namespace mirel

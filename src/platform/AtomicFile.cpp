@@ -42,11 +42,18 @@ bool HasReadOnlyAttribute(const std::string& file) {
 // opened again: under Wine that open and close cost as much as the rest of
 // the write bar the flush. The names are like those it makes, "visXXXX.tmp",
 // the number starting from the clock and counting on while the name is taken.
+// The next file starts after the last one made: a run that stages hundreds
+// of files in one folder within a millisecond would otherwise try every
+// name taken before it, each a refused open.
 UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary) {
-  return MakeTemporaryNumbered(path, stem, GetTickCount(), temporary);
+  // Counting on from the last name made, not from the clock again: an
+  // install makes thousands of them in a few folders, and each name tried
+  // that is taken costs a look through the folder.
+  static unsigned next = GetTickCount();
+  return MakeTemporaryNumbered(path, stem, next, temporary);
 }
 
-UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsigned start,
+UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsigned& start,
                                  PendingFile& temporary) {
   const std::string prefix = FolderPrefixOf(path);
   for (unsigned i = 0; i < 0x10000; ++i) {
@@ -56,6 +63,7 @@ UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsi
     UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {
+      start = start + i + 1;
       temporary.Made(std::move(candidate));
       return file;
     }

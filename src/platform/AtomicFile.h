@@ -27,9 +27,10 @@ void CheckRoomForTemporaryFile(const std::string& path);
 UniqueFile MakeTemporaryBeside(const std::string& path, const char* stem, PendingFile& temporary);
 
 // MakeTemporaryBeside with the number of the first name to try given (it
-// takes the clock's count); the number counts on, past FFFF to 0000, while
-// the name is taken.
-UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsigned start,
+// counts on from the clock's count at its first call); the number counts
+// on, past FFFF to 0000, while the name is taken, and start is left at the
+// number after the one made.
+UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsigned& start,
                                  PendingFile& temporary);
 
 // The file that a replacement of path replaces: path itself, or, when path

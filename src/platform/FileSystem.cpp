@@ -2,40 +2,53 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "platform/AtomicFile.h"
 #include "platform/FileWriting.h"
 #include "platform/Handles.h"
 #include "platform/Win32Error.h"
 
 namespace mirel {
+namespace {
+
+// Closing can still report a failed write, so it is checked rather than
+// left to the owner.
+void CloseChecked(UniqueFile& file, const std::string& path) {
+  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
+}
+
+}  // namespace
 
 // CopyFileA would do the same work with more calls: under Wine it opens the
 // target once more to see whether it is the source, reads 64 KiB at a time,
 // and the attributes would then take an open, a change and a close of their
 // own by path. Here each file takes two opens, its reads and writes, one
 // change of its basic information through the open handle, and two closes.
-void CopyFileReplacing(const std::string& source, const std::string& target, CopyBuffer& buffer) {
+std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                  const TemporaryMade& made, const BlockCopied& afterBlock) {
   const std::string what = "copying " + source + " to " + target;
+  CheckRoomForTemporaryFile(target);
   UniqueFile from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!from) ThrowLastError(what);
   FILETIME written;
   if (!GetFileTime(from.Get(), nullptr, nullptr, &written)) ThrowLastError(what);
 
-  // The target is deleted again when the copy fails after it was made.
-  PendingFile begun;
-  // Normal attributes from the start; an existing read-only, hidden or
-  // system target is refused here, as CopyFileA refuses it.
-  UniqueFile to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
-  if (!to) ThrowLastError(what);
-  begun.Made(target);
+  // Deleted again on the way out unless the copy is whole.
+  PendingFile temporary;
+  UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
+  made(temporary.Path());
+  uint64_t copied = 0;
   for (;;) {
     DWORD got = 0;
     if (!ReadFile(from.Get(), buffer.Data(), static_cast<DWORD>(CopyBuffer::kBytes), &got, nullptr)) {
       ThrowLastError("reading " + source);
     }
     if (got == 0) break;
-    WriteAll(to.Get(), buffer.Data(), got, target);
+    WriteAll(to.Get(), buffer.Data(), got, temporary.Path());
+    copied += got;
+    afterBlock(copied);
   }
   // Windows marks every file it makes for archiving; the mark is cleared
   // after the last write, which would set it again. The times left at zero
@@ -45,11 +58,80 @@ void CopyFileReplacing(const std::string& source, const std::string& target, Cop
   basic.LastWriteTime.HighPart = static_cast<LONG>(written.dwHighDateTime);
   basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
   if (!SetFileInformationByHandle(to.Get(), FileBasicInfo, &basic, sizeof basic)) {
-    ThrowLastError("setting the attributes of " + target);
+    ThrowLastError("setting the attributes of " + temporary.Path());
   }
-  // Closing can still report a failed write.
-  if (!CloseHandle(to.Release())) ThrowLastError("closing " + target);
-  begun.Keep();
+  CloseChecked(to, temporary.Path());
+  std::string path = temporary.Path();
+  temporary.Keep();
+  return path;
+}
+
+std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made) {
+  CheckRoomForTemporaryFile(target);
+  PendingFile temporary;
+  UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
+  made(temporary.Path());
+  WriteAll(to.Get(), bytes.data(), bytes.size(), temporary.Path());
+  CloseChecked(to, temporary.Path());
+  std::string path = temporary.Path();
+  temporary.Keep();
+  return path;
+}
+
+void RenameReplacing(const std::string& from, const std::string& to) {
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    ThrowLastError("renaming " + from + " to " + to);
+  }
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (!MoveFileExA(from.c_str(), to.c_str(), 0)) ThrowLastError("renaming " + from + " to " + to);
+}
+
+bool FileIsThere(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string StoredPath(const std::string& path) {
+  // A name with wildcards would be taken as a pattern by the search.
+  if (path.find_first_of("*?") != std::string::npos) return path;
+  WIN32_FIND_DATAA found;
+  UniqueFind find(FindFirstFileA(path.c_str(), &found));
+  if (!find) return path;
+  std::string::size_type slash = path.find_last_of("\\/:");
+  return path.substr(0, slash == std::string::npos ? 0 : slash + 1) + found.cFileName;
+}
+
+AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& firstBytes) : path_(path) {
+  PendingFile made;
+  UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) ThrowLastError("making " + path);
+  made.Made(path);
+  WriteAll(file.Get(), firstBytes.data(), firstBytes.size(), path);
+  made.Keep();
+  handle_ = file.Release();
+}
+
+AppendOnlyFile::~AppendOnlyFile() {
+  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+void AppendOnlyFile::Append(const std::string& bytes) { WriteAll(handle_, bytes.data(), bytes.size(), path_); }
+
+void AppendOnlyFile::Delete() {
+  HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+  if (handle != INVALID_HANDLE_VALUE && !CloseHandle(handle)) ThrowLastError("closing " + path_);
+  DeleteOneFile(path_);
+}
+
+void DeleteAnyFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL)) ThrowLastError("making " + path + " writable");
+  }
+  DeleteOneFile(path);
 }
 
 void DeleteOneFile(const std::string& path) {

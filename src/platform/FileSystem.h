@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,12 +20,64 @@ class CopyBuffer {
   std::unique_ptr<char[]> bytes_;
 };
 
-// Copies source to target, making the target or replacing a file there,
-// and leaves the target with normal attributes (read-only, hidden, system
-// and archive cleared) and the source's time of last change. A failure
-// stops at once; a target that was begun is deleted again, so that no half
-// file stays behind.
-void CopyFileReplacing(const std::string& source, const std::string& target, CopyBuffer& buffer);
+// Told the name of a temporary file as soon as it exists, before a byte is
+// written into it, so that a record of it can be kept.
+using TemporaryMade = std::function<void(const std::string& temporary)>;
+// Told, after each block of a copy, how many bytes of the file are written.
+using BlockCopied = std::function<void(uint64_t bytesOfFile)>;
+
+// The stem of the program's own temporary files: "mirXXXX.tmp", beside
+// the file each one is to become.
+constexpr const char* kCopyStem = "mir";
+
+// Copies source into a new temporary file beside target, in target's
+// folder, and gives its path; target itself is not touched. The copy has
+// normal attributes (read-only, hidden, system and archive cleared) and the
+// source's time of last change. It goes in blocks of CopyBuffer::kBytes,
+// with afterBlock called after each. A failure, or an exception from either
+// callback, stops at once and deletes the temporary file again.
+std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                  const TemporaryMade& made, const BlockCopied& afterBlock);
+
+// The same for bytes in memory: a new temporary file beside target that
+// holds them, with normal attributes.
+std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made);
+
+// Renames a file in its folder (or anywhere on its volume). RenameReplacing
+// takes the place of a file already at to; RenameFile refuses one.
+void RenameReplacing(const std::string& from, const std::string& to);
+void RenameFile(const std::string& from, const std::string& to);
+
+// Whether a file (not a folder) is at path, hidden and system ones too.
+bool FileIsThere(const std::string& path);
+
+// path with its last name spelt as the file system stores it: the letter
+// case of "C:\FS6\PILOTS\mirel.cfg" may be "Mirel.Cfg". A path that
+// names nothing is given back as it is.
+std::string StoredPath(const std::string& path);
+
+// Deletes a file whatever its attributes: a read-only one is made normal
+// first.
+void DeleteAnyFile(const std::string& path);
+
+// A file made anew (nothing of its name may be there) that is only ever
+// added to, each addition handed to the system at once. Others may read it
+// meanwhile. A failure to make or to add is a Failure; a file whose making
+// failed is not left behind.
+class AppendOnlyFile {
+ public:
+  explicit AppendOnlyFile(const std::string& path, const std::string& firstBytes);
+  ~AppendOnlyFile();
+  AppendOnlyFile(const AppendOnlyFile&) = delete;
+  AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+  void Append(const std::string& bytes);
+  // Closes the file and deletes it.
+  void Delete();
+
+ private:
+  std::string path_;
+  void* handle_;
+};
 
 // Thin checked wrappers: each throws a Failure when the system refuses.
 void DeleteOneFile(const std::string& path);

@@ -27,6 +27,7 @@ constexpr const char* kDisplayVersionText = "1.00";
 constexpr const char* kPublisher = "Publisher";
 constexpr const char* kPublisherText = "Brem";  // the key the product is filed under
 constexpr const char* kInstallLocation = "InstallLocation";
+constexpr const char* kDisplayIcon = "DisplayIcon";  // the program on the disc
 // Numbers (REG_DWORD), as the list of installed programs reads them.
 constexpr const char* kEstimatedSize = "EstimatedSize";  // KiB
 constexpr const char* kNoModify = "NoModify";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -9,14 +10,18 @@
 #include "app/RefreshMainWindow.h"
 #include "commands/InstallCommand.h"
 #include "commands/SeasonCommand.h"
+#include "commands/UninstallCommand.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "install/FileTransaction.h"
+#include "install/Journal.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
+#include "platform/Handles.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
@@ -26,6 +31,7 @@
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
+#include "WholeState.h"
 
 namespace mirel {
 namespace {
@@ -102,7 +108,7 @@ class InstallCommand : public ::testing::Test {
     state.LanguageAsked = true;
     state.Lang.CurrentLanguage = kLanguage;
     state.Lang.LanguagePresent[kLanguage] = true;
-    for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 31}) {
+    for (int n : {5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 22, 27, 31, 32}) {
       state.Lang.Messages.Set(n, kLanguage, "m" + std::to_string(n));
     }
     state.SeasonNames = {"", "m10", "m7", "m8", "m9"};
@@ -166,7 +172,7 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
        "m5 " + sim.Path()},
       {"no room",
        [](SharedState&, ScriptedView& v) { v.visible[static_cast<size_t>(MainControl::imgNoSpace)] = true; },
-       false, "m12 " + (sim / "Mirel") + "\rm13"},
+       false, "m12 " + (sim / "Mirel") + "\r\nm13"},
       // Known before the copy: the library's write, after it, would fail.
       {"read-only library",
        [](SharedState& s, ScriptedView&) { SetFileAttributesA(s.WorldVisPath.c_str(), FILE_ATTRIBUTE_READONLY); },
@@ -211,7 +217,7 @@ TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
 
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].text, "m14  m15\r" + (sim / "Chosen") + "\r( 65m16 )?");
+  EXPECT_EQ(view.messages[0].text, "m14  m15\r\n" + (sim / "Chosen") + "\r\n( 65m16 )?");
   EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
   EXPECT_EQ(view.messages[0].title, "m14");
   EXPECT_TRUE(view.captions.empty());
@@ -337,9 +343,15 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
             static_cast<long long>((installedBytes + 1023) / 1024));
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoModify"), 1);
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoRepair"), 1);
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "DisplayIcon"), disc.Path() + "\\mrlaunch.exe");
+  // Nothing of the install's own is left beside what it installed.
+  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
+  for (const std::string& entry : testing::TreeBelow(sim.Path())) {
+    EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+  }
 
   ASSERT_EQ(view.messages.size(), 2u);
-  EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\rm18 : " + day.seasonName);
+  EXPECT_EQ(view.messages[1].text, "m17 " + mirel + "\r\nm18 : " + day.seasonName);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
   EXPECT_EQ(view.messages[1].title, "m14");
 
@@ -389,6 +401,10 @@ TEST_F(InstallCommand, ARecordThatCannotBeWrittenIsAFailureNotASuccess) {
   // The product key exists and lets nobody open it, as a key locked down by
   // an administrator does.
   ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "Locked", "yes"));
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  // Refused at the last step, after every file went in and the library was
+  // written: all of it is taken back.
+  const std::vector<std::string> before = testing::TreeWithBytes(sim.Path());
   bool refreshed = false;
   view.messageAnswers = {Answer::Yes};
   testing::RaisedFailure failure;
@@ -404,6 +420,253 @@ TEST_F(InstallCommand, ARecordThatCannotBeWrittenIsAFailureNotASuccess) {
   EXPECT_FALSE(state.IsInstalled);
   EXPECT_FALSE(refreshed);
   EXPECT_EQ(ReadValue(registry::kProductKey, "InstalledTo"), "(none)");
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), before);
+  EXPECT_EQ(testing::KeyValues(registry::kUninstallKey), std::vector<std::string>{"(no key)"});
+  EXPECT_EQ(ReadValue(registry::kProductKey, "Locked"), "yes");
+}
+
+// The numbers of the uninstall entry are written after its texts; a number
+// the registry refuses is named in the failure like any text.
+TEST_F(InstallCommand, ARefusedNumberIsAFailureAndEverythingIsTakenBack) {
+  WriteLibrary({chicago});
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, "Locked", "yes"));
+  // The product key holds values of an earlier install and one of its own:
+  // the install overwrites some and adds others, then is refused.
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "InstalledTo", "X:\\Earlier\\Mirel"));
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, "Own", "kept"));
+  ASSERT_TRUE(RegWriteNumber(LocalMachine(), registry::kProductKey, "Number", 7));
+  const std::vector<std::string> product = testing::KeyValues(registry::kProductKey);
+  const std::vector<std::string> before = testing::TreeWithBytes(sim.Path());
+  view.messageAnswers = {Answer::Yes};
+  testing::RaisedFailure failure;
+  {
+    testing::KeyLock lock(registry::kUninstallKey);
+    failure = testing::FailureOf([&] { RunInstallCommand(state, view, kSpringDay, [] {}); });
+  }
+  EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
+  for (const char* number : {"\\EstimatedSize", "\\NoModify", "\\NoRepair"}) {
+    EXPECT_NE(failure.detail.find(std::string(registry::kUninstallKey) + number), std::string::npos)
+        << number << " in " << failure.detail;
+  }
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), before);
+  EXPECT_EQ(testing::KeyValues(registry::kProductKey), product);
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "Locked"), "yes");
+  EXPECT_FALSE(state.IsInstalled);
+}
+
+// munich.bgl held by another program once every file is copied: held
+// without sharing, it cannot be read to be patched; held for reading and
+// writing by others but not for deleting, it is patched but cannot be
+// replaced, after the files before it went in. Either way the simulator,
+// its library and the registry are left exactly as they were.
+TEST_F(InstallCommand, AHeldPatchTargetTakesEverythingBack) {
+  WriteLibrary({chicago, lake});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  sim.WriteFile("VIDEOS\\intro.vid", "the user's own video");
+  ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, "Other", "an earlier value"));
+  const std::vector<std::string> tree = testing::TreeWithBytes(sim.Path());
+  const std::vector<std::string> uninstall = testing::KeyValues(registry::kUninstallKey);
+  const struct {
+    const char* what;
+    DWORD sharing;
+  } cases[] = {{"no sharing", 0}, {"no sharing for deletion", FILE_SHARE_READ | FILE_SHARE_WRITE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedState caseState = state;
+    ScriptedView caseView;
+    caseView.messageAnswers = {Answer::Yes};
+    testing::RaisedFailure failure;
+    {
+      UniqueFile holder(CreateFileA((sim / "scenery\\munich.bgl").c_str(), GENERIC_READ, c.sharing, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_TRUE(holder.Valid());
+      failure = testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
+    }
+    EXPECT_EQ(failure.code, ErrorCode::PermissionDenied) << failure.text;
+    EXPECT_NE(failure.text.find("munich.bgl"), std::string::npos) << failure.text;
+    EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
+    EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
+    EXPECT_EQ(testing::KeyValues(registry::kUninstallKey), uninstall);
+    EXPECT_FALSE(KeyExists(registry::kProductKey));
+    EXPECT_FALSE(caseState.IsInstalled);
+  }
+}
+
+// However the simulator's folder was recorded, the paths the install names
+// have single backslashes.
+TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) {
+  WriteLibrary({chicago});
+  RemoveDirectoryAt(sim / "PILOTS");
+  std::string slashed = sim.Path();
+  for (char& c : slashed) c = c == '\\' ? '/' : c;
+  const struct {
+    const char* what;
+    std::string simDir;
+  } cases[] = {{"a trailing backslash", sim.Path() + "\\"}, {"forward slashes", slashed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedState caseState = state;
+    caseState.SimDir = c.simDir;
+    ScriptedView caseView;
+    caseView.messageAnswers = {Answer::Yes};
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
+    EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
+    EXPECT_NE(failure.text.find(sim / "PILOTS\\pilot.mdl"), std::string::npos) << failure.text;
+    EXPECT_FALSE(FileExists(sim / "Mirel"));
+  }
+}
+
+TEST_F(InstallCommand, CancelTakesEverythingBackAndShowsTheInstallScreenAgain) {
+  WriteLibrary({chicago, lake});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  const std::vector<std::string> tree = testing::TreeWithBytes(sim.Path());
+  view.messageAnswers = {Answer::Yes};
+  view.cancelAfterProgress = 4;  // while the simulator's folders are copied
+
+  RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
+
+  EXPECT_EQ(view.progress.size(), 4u);
+  EXPECT_EQ(view.messages.size(), 1u) << "no failure box, no report";
+  EXPECT_FALSE(view.progressShown);
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "EndProgress"), 1);
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
+  EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+  EXPECT_FALSE(state.IsInstalled);
+  EXPECT_EQ(view.background, "inst_off.bmp");
+  EXPECT_EQ(view.pointer, PointerShape::Default);
+}
+
+// The bar counts the bytes of every file the install copies, and runs up
+// to them block by block.
+TEST_F(InstallCommand, TheBarCountsTheBytesOfEveryCopiedFile) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  // Seven one-file lists and two spring textures.
+  const uint64_t total = 4 + 7 + 5 + 5 + 9 + 5 + 3 + 8 + 8;
+  EXPECT_EQ(view.progressTotal, total);
+  ASSERT_EQ(view.progress.size(), 9u);
+  EXPECT_EQ(view.progress.front(), "area.bgl 4");
+  EXPECT_EQ(view.progress.back(), state.Files.SpringList.back() + " " + std::to_string(total));
+  EXPECT_FALSE(view.progressShown);
+}
+
+// The user's own file of a name the disc brings, in another letter case:
+// kept beside it by the install, kept (not the add-on's copy) through a
+// reinstall, and put back under its own name by the uninstall.
+TEST_F(InstallCommand, TheUsersOwnFileIsKeptThroughAReinstallAndPutBackByTheUninstall) {
+  WriteLibrary({chicago});
+  disc.WriteFile("MOD\\mirel.cfg", "the add-on's settings");
+  sim.WriteFile("PILOTS\\Mirel.Cfg", "the user's own settings");
+  ListSourceFolders(state.Files, state.SourceDir);
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+
+  const std::vector<std::string> installed = {"Mirel.Cfg.mirel-original", "mirel.cfg", "pilot.mdl"};
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), installed);
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\mirel.cfg"), "the add-on's settings");
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Mirel.Cfg.mirel-original"), "the user's own settings");
+
+  // A reinstall from a later disc: the add-on's own files are replaced,
+  // and nothing more is kept.
+  disc.WriteFile("MOD\\mirel.cfg", "the add-on's second settings");
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, again, kSpringDay, [] {});
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), installed);
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\mirel.cfg"), "the add-on's second settings");
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Mirel.Cfg.mirel-original"), "the user's own settings");
+
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), std::vector<std::string>{"Mirel.Cfg"});
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Mirel.Cfg"), "the user's own settings");
+  // The patch stays, and no copy of the old munich.bgl was kept.
+  EXPECT_EQ(testing::TreeBelow(sim / "scenery"), (std::vector<std::string>{"munich.bgl", "world.vis"}));
+  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+}
+
+// What an install killed half-way through putting its files in place
+// leaves, as its journal records it: a user's file moved aside with the
+// add-on's not yet in its place, one file put in where none was, a folder
+// made, a staged file. The next install takes all of it back first, then
+// installs as on a simulator that never saw the first.
+TEST_F(InstallCommand, TheNextInstallClearsWhatAKilledOneLeft) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  const std::vector<std::string> untouched = testing::TreeWithBytes(sim.Path());
+  auto leaveWhatAKilledInstallLeft = [&] {
+    using Kind = JournalRecord::Kind;
+    JournalFile journal(sim / "mrlaunch.jnl");
+    auto add = [&](Kind kind, const std::string& path, const std::string& aside, const std::string& temporary) {
+      JournalRecord record;
+      record.kind = kind;
+      record.path = path;
+      record.aside = aside;
+      record.temporary = temporary;
+      journal.Append(record);
+    };
+    add(Kind::Folder, sim / "Mirel", "", "");
+    sim.MakeFolder("Mirel");
+    add(Kind::Temporary, sim / "Mirel\\mir0001.tmp", "", "");
+    sim.WriteFile("Mirel\\mir0001.tmp", "half a b");
+    add(Kind::Temporary, sim / "PILOTS\\mir0002.tmp", "", "");
+    sim.WriteFile("PILOTS\\mir0002.tmp", "pilot");
+    add(Kind::Temporary, sim / "VIDEOS\\mir0003.tmp", "", "");
+    add(Kind::Create, sim / "VIDEOS\\intro.vid", "", sim / "VIDEOS\\mir0003.tmp");
+    sim.WriteFile("VIDEOS\\intro.vid", "video");
+    add(Kind::Replace, sim / "PILOTS\\Pilot.MDL", sim / "PILOTS\\Pilot.MDL.mirel-original",
+        sim / "PILOTS\\mir0002.tmp");
+    ASSERT_TRUE(MoveFileA((sim / "PILOTS\\Pilot.MDL").c_str(), (sim / "PILOTS\\Pilot.MDL.mirel-original").c_str()));
+  };
+
+  // What the next run reads first: the killed run taken back, nothing else.
+  leaveWhatAKilledInstallLeft();
+  { FileTransaction next(sim / "mrlaunch.jnl"); }
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), untouched);
+
+  // The next install, on the same leftovers, then installs as on a
+  // simulator that never saw the first: the user's file is kept once.
+  leaveWhatAKilledInstallLeft();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  EXPECT_TRUE(state.IsInstalled);
+  EXPECT_EQ(testing::TreeWithBytes(sim / "PILOTS"),
+            (std::vector<std::string>{"Pilot.MDL.mirel-original", "the user's own pilot", "pilot.mdl", "pilot"}));
+  EXPECT_EQ(ReadFileBytes(sim / "VIDEOS\\intro.vid"), "video");
+  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
+  for (const std::string& entry : testing::TreeBelow(sim.Path())) {
+    EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+  }
+}
+
+// An install killed after its last change but before it had tidied up:
+// the next run only deletes what was put aside.
+TEST_F(InstallCommand, AFinishedJournalIsOnlyTidied) {
+  sim.WriteFile("PILOTS\\pilot.mdl", "the add-on's pilot");
+  sim.WriteFile("PILOTS\\mia0001.tmp", "the add-on's earlier pilot");
+  {
+    JournalFile journal(sim / "mrlaunch.jnl");
+    JournalRecord aside;
+    aside.kind = JournalRecord::Kind::Temporary;
+    aside.path = sim / "PILOTS\\mia0001.tmp";
+    journal.Append(aside);
+    JournalRecord replace;
+    replace.kind = JournalRecord::Kind::Replace;
+    replace.path = sim / "PILOTS\\pilot.mdl";
+    replace.aside = aside.path;
+    replace.temporary = sim / "PILOTS\\mir0002.tmp";
+    journal.Append(replace);
+    JournalRecord done;
+    done.kind = JournalRecord::Kind::Done;
+    journal.Append(done);
+  }
+  { FileTransaction next(sim / "mrlaunch.jnl"); }
+  EXPECT_EQ(testing::TreeWithBytes(sim / "PILOTS"), (std::vector<std::string>{"pilot.mdl", "the add-on's pilot"}));
+  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
 }
 
 // Answers the install question Yes, and meanwhile takes the simulator's
@@ -432,21 +695,20 @@ TEST_F(InstallCommand, ALibraryThatVanishedIsNotWrittenFromMemory) {
   EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
 }
 
-TEST_F(InstallCommand, MissingPilotsFolderStopsBeforeLibraryAndRegistry) {
+TEST_F(InstallCommand, MissingPilotsFolderTakesEverythingBack) {
   RemoveDirectoryAt(sim / "PILOTS");
   WriteLibrary({chicago, lake});
-  const std::string library = Library();
+  const std::vector<std::string> before = testing::TreeWithBytes(sim.Path());
   view.messageAnswers = {Answer::Yes};
 
   const testing::RaisedFailure failure = testing::FailureOf([&] { RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view)); });
   EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
+  EXPECT_NE(failure.text.find("copying the add-on's files: "), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find("PILOTS"), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
 
-  // The lists before the failing one stay copied; nothing after it is done.
-  EXPECT_TRUE(FileExists(sim / "Mirel\\SCENERY\\area.bgl"));
-  EXPECT_TRUE(FileExists(sim / "Mirel\\TEXTURE\\t1.r8"));
-  EXPECT_FALSE(FileExists(sim / "VIDEOS\\intro.vid"));
-  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "0123456789");
-  EXPECT_EQ(Library(), library);
+  // The lists before the failing one are taken back with their folders.
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), before);
   EXPECT_FALSE(KeyExists(registry::kProductKey));
   EXPECT_FALSE(KeyExists(registry::kUninstallKey));
   EXPECT_EQ(view.messages.size(), 1u);

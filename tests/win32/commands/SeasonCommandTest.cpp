@@ -32,8 +32,9 @@ std::string RecordedSeason() {
 }
 
 // A source disc with two summer textures, an empty spring folder and no
-// fall folder; an installation folder with its TEXTURE folder; the
-// product's registry key as the test makes it, removed afterwards.
+// fall folder; an installation folder with its SCENERY and TEXTURE
+// folders; the product's registry key as the test makes it, removed
+// afterwards.
 class SeasonCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,6 +48,7 @@ class SeasonCommand : public ::testing::Test {
     disc.WriteFile("src\\SCENERY\\b.bgl", "b");
     disc.WriteFile("src\\SCENERY\\c.bgl", "c");
     disc.MakeFolder("Mirel\\TEXTURE");
+    disc.MakeFolder("Mirel\\SCENERY");
     state.SourceDir = disc / "src\\";
     state.InstallDir = disc / "Mirel";
     ListSourceFolders(state.Files, state.SourceDir);  // FilesTotal: one winter file and three scenery files
@@ -61,6 +63,15 @@ class SeasonCommand : public ::testing::Test {
     ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, "1"));
   }
   std::string Texture(const std::string& name) const { return disc / ("Mirel\\TEXTURE\\" + name); }
+  // Every file and folder of the add-on with its bytes.
+  std::vector<std::string> AddOn() const {
+    std::vector<std::string> tree;
+    for (const std::string& entry : testing::TreeBelow(disc / "Mirel")) {
+      tree.push_back(entry);
+      if (entry.back() != '\\') tree.push_back(ReadFileBytes(disc / ("Mirel\\" + entry)));
+    }
+    return tree;
+  }
 
   TempFolder disc;
   SharedState state;
@@ -81,13 +92,16 @@ TEST_F(SeasonCommand, YesCopiesTheSeasonRecordsItAndReports) {
 
   EXPECT_EQ(view.calls, (std::vector<std::string>{
                             "ShowMessage Seasons: Install the textures of Summer ?",
+                            "BeginProgress 20",
                             "SetPointer Hourglass",
                             "SetCaption Copying " + first + " 25%",
                             "SetCaption Copying " + second + " 50%",
                             "SetPointer Default",
                             "SetCaption Copying " + second + " 100%",
+                            "EndProgress",
                             "ShowMessage Seasons: The textures are installed.",
                         }));
+  EXPECT_EQ(view.progress, (std::vector<std::string>{first + " 10", second + " 20"}));
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
@@ -126,22 +140,98 @@ TEST_F(SeasonCommand, SeasonWithoutFilesStillEndsAtOneHundredPercent) {
   }
 }
 
-TEST_F(SeasonCommand, FailedCopyLeavesTheRecordedSeasonAndShowsNoReport) {
-  state.InstallDir = disc / "NotInstalled";
+TEST_F(SeasonCommand, AMissingAddOnFolderIsSaidAndNothingChanges) {
+  const struct {
+    const char* what;
+    const char* folder;
+  } cases[] = {{"the add-on's folder", "Mirel"}, {"its SCENERY folder", "Mirel\\SCENERY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(RemoveDirectoryA((disc / c.folder).c_str()) || RemoveDirectoryA((disc / "Mirel\\TEXTURE").c_str()));
+    if (std::string(c.folder) == "Mirel") {
+      RemoveDirectoryA((disc / "Mirel\\SCENERY").c_str());
+      ASSERT_TRUE(RemoveDirectoryA((disc / "Mirel").c_str()));
+    }
+    ScriptedView fresh;
+    fresh.messageAnswers = {Answer::Ok};
+    InstallASeason(state, fresh);  // no end of the program: it would throw
+    ASSERT_EQ(fresh.messages.size(), 1u);
+    EXPECT_NE(fresh.messages[0].text.find(disc / c.folder), std::string::npos) << fresh.messages[0].text;
+    EXPECT_NE(fresh.messages[0].text.find("install Scenery Mirel again"), std::string::npos);
+    EXPECT_EQ(fresh.messages[0].title, "Seasons");
+    EXPECT_EQ(fresh.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+    EXPECT_FALSE(fresh.ended);
+    EXPECT_TRUE(fresh.captions.empty());
+    EXPECT_EQ(RecordedSeason(), "1");
+    EXPECT_FALSE(FileExists(Texture("s1.bmp")));
+    disc.MakeFolder("Mirel\\TEXTURE");
+    disc.MakeFolder("Mirel\\SCENERY");
+  }
+}
+
+TEST_F(SeasonCommand, AMissingTextureFolderIsMadeAgain) {
+  ASSERT_TRUE(RemoveDirectoryA((disc / "Mirel\\TEXTURE").c_str()));
   view.messageAnswers = {Answer::Yes, Answer::Ok};
-  const testing::RaisedFailure failure = testing::FailureOf([&] { InstallASeason(state, view); });
-  EXPECT_EQ(failure.code, ErrorCode::PathNotFound);
-  EXPECT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(RecordedSeason(), "1");
+  InstallASeason(state, view);
+  EXPECT_EQ(ReadFileBytes(Texture("s1.bmp")), "summer one");
+  EXPECT_EQ(ReadFileBytes(Texture("s2.bmp")), "summer two");
+  EXPECT_EQ(RecordedSeason(), "3");
+  EXPECT_EQ(view.messages.size(), 2u);
+}
+
+// The textures of the season in force, of the same names as the new
+// season's: a switch that fails or is cancelled part-way must leave them
+// all, byte for byte, and the recorded season with them.
+TEST_F(SeasonCommand, AFailedOrCancelledSwitchLeavesTheOldSeasonWhole) {
+  disc.WriteFile("Mirel\\TEXTURE\\s1.bmp", "spring's one");
+  disc.WriteFile("Mirel\\TEXTURE\\s2.bmp", "spring's two");
+  const std::vector<std::string> before = AddOn();
+  const std::string last = state.Files.SummerList[1];
+  const struct {
+    const char* what;
+    bool cancel;
+  } cases[] = {{"the last file gone from the disc", false}, {"Cancel after the first file", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedView fresh;
+    fresh.messageAnswers = {Answer::Yes, Answer::Ok};
+    if (c.cancel) {
+      fresh.cancelAfterProgress = 1;
+      InstallASeason(state, fresh);
+    } else {
+      const std::string gone = disc / ("src\\SUMMER\\" + last);
+      const std::string bytes = ReadFileBytes(gone);
+      SetFileAttributesA(gone.c_str(), FILE_ATTRIBUTE_NORMAL);
+      ASSERT_TRUE(DeleteFileA(gone.c_str()));
+      const testing::RaisedFailure failure = testing::FailureOf([&] { InstallASeason(state, fresh); });
+      EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
+      EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
+      disc.WriteFile("src\\SUMMER\\" + last, bytes);
+    }
+    EXPECT_EQ(AddOn(), before);
+    EXPECT_EQ(RecordedSeason(), "1");
+    EXPECT_EQ(fresh.messages.size(), 1u) << "no report of success";
+    EXPECT_FALSE(fresh.progressShown);
+    EXPECT_FALSE(fresh.ended);
+    if (c.cancel) {
+      EXPECT_EQ(fresh.pointer, PointerShape::Default);
+    }
+  }
 }
 
 TEST_F(SeasonCommand, NumberThatNamesNoSeasonCopiesNothing) {
   for (int16_t s : {0, 5, 6}) {
     SCOPED_TRACE(s);
     ScriptedView fresh;
-    InstallSeasonFiles(state, fresh, state.InstallDir, s);
-    EXPECT_EQ(fresh.calls, (std::vector<std::string>{"SetPointer Hourglass", "SetPointer Default",
-                                                     "SetCaption Copying  100%"}));
+    {
+      FileTransaction transaction(disc / "season.jnl");
+      CopyProgress progress(fresh, 0);
+      InstallSeasonFiles(state, fresh, transaction, progress, state.InstallDir, s);
+      transaction.Commit();
+      transaction.Finish();
+    }
+    EXPECT_EQ(fresh.calls, (std::vector<std::string>{"BeginProgress 0", "SetPointer Hourglass", "SetPointer Default",
+                                                     "SetCaption Copying  100%", "EndProgress"}));
   }
   EXPECT_EQ(ListDirectory(Texture("*.*"), ListKind::PlainFiles), (std::vector<std::string>{}));
 }

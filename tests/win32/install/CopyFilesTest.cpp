@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "commands/CopyFileList.h"
+#include "install/FileTransaction.h"
 #include "common/Failure.h"
 #include "FailureCode.h"
 #include "install/SourceLists.h"
@@ -27,11 +28,13 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
-// Notes, at each KeepAlive, the caption and what the target folder holds.
+// Notes, at each KeepAlive, the caption, the bytes shown on the bar so far
+// and what the target folder holds.
 class WatchingView : public ScriptedView {
  public:
   struct Moment {
     std::string caption;
+    std::vector<std::string> progressSeen;
     std::vector<std::string> targetFiles;
   };
   std::string targetFolder;
@@ -39,9 +42,13 @@ class WatchingView : public ScriptedView {
 
   void KeepAlive() override {
     ScriptedView::KeepAlive();
-    moments.push_back({LastCaption(), Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
+    moments.push_back({LastCaption(), progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
   }
 };
+
+bool IsTemporaryName(const std::string& name) {
+  return name.size() == 11 && name.rfind("mir", 0) == 0 && name.substr(7) == ".tmp";
+}
 
 class CopyFiles : public ::testing::Test {
  protected:
@@ -53,6 +60,18 @@ class CopyFiles : public ::testing::Test {
     view.targetFolder = target;
   }
   unsigned long TargetAttributes(const std::string& name) { return GetFileAttributesA((target + name).c_str()); }
+
+  // Copies a list as the commands do: staged in a transaction of its own,
+  // then put in place. A failure takes the transaction back.
+  void Copy(const FileList& list, const std::string& to) {
+    FileTransaction transaction(disc / "copy.jnl");
+    {
+      CopyProgress progress(view, BytesToCopy(list, source));
+      CopyFileList(state, view, list, source, to, transaction, progress);
+    }
+    transaction.Commit();
+    transaction.Finish();
+  }
 
   TempFolder disc;
   SharedState state;
@@ -67,19 +86,29 @@ TEST_F(CopyFiles, CaptionNamesEachFileBeforeItsCopy) {
   state.Files.FilesTotal = 8;
   state.Files.FilesCopied = 2;  // the run goes on from an earlier list
 
-  CopyFileList(state, view, {"a.bgl", "b.bgl", "c.bgl"}, source, target);
+  Copy({"a.bgl", "b.bgl", "c.bgl"}, target);
 
   EXPECT_EQ(view.captions,
             (std::vector<std::string>{"Copying a.bgl 38%", "Copying b.bgl 50%", "Copying c.bgl 62%"}));
   // The caption is on the screen, and the system has seen the program
-  // alive, before the copy of the file it names begins.
+  // alive, before the copy of the file it names begins; the files before
+  // it are staged under temporary names, and none is in its place yet.
   ASSERT_EQ(view.moments.size(), 3u);
   EXPECT_EQ(view.moments[0].caption, "Copying a.bgl 38%");
+  EXPECT_EQ(view.moments[0].progressSeen, (std::vector<std::string>{}));
   EXPECT_EQ(view.moments[0].targetFiles, (std::vector<std::string>{}));
   EXPECT_EQ(view.moments[1].caption, "Copying b.bgl 50%");
-  EXPECT_EQ(view.moments[1].targetFiles, (std::vector<std::string>{"a.bgl"}));
+  EXPECT_EQ(view.moments[1].progressSeen, (std::vector<std::string>{"a.bgl 5"}));
+  ASSERT_EQ(view.moments[1].targetFiles.size(), 1u);
+  EXPECT_TRUE(IsTemporaryName(view.moments[1].targetFiles[0])) << view.moments[1].targetFiles[0];
   EXPECT_EQ(view.moments[2].caption, "Copying c.bgl 62%");
-  EXPECT_EQ(view.moments[2].targetFiles, (std::vector<std::string>{"a.bgl", "b.bgl"}));
+  EXPECT_EQ(view.moments[2].progressSeen, (std::vector<std::string>{"a.bgl 5", "b.bgl 11"}));
+  EXPECT_EQ(view.moments[2].targetFiles.size(), 2u);
+  EXPECT_EQ(view.progress, (std::vector<std::string>{"a.bgl 5", "b.bgl 11", "c.bgl 16"}));
+  EXPECT_EQ(view.calls.front(), "BeginProgress 16");
+  EXPECT_EQ(view.calls.back(), "EndProgress");
+  EXPECT_EQ(Sorted(ListDirectory(target + "*.*", ListKind::PlainFiles)),
+            (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
   EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "first");
   EXPECT_EQ(ReadFileBytes(target + "c.bgl"), "third");
   EXPECT_EQ(state.Files.FilesCopied, 5);
@@ -89,7 +118,7 @@ TEST_F(CopyFiles, EmptyListChangesNothing) {
   state.Files.FilesTotal = 8;
   state.Files.FilesCopied = 3;
   view.SetCaption("before");
-  CopyFileList(state, view, {}, source, target);
+  Copy({}, target);
   EXPECT_EQ(view.captions, (std::vector<std::string>{"before"}));
   EXPECT_EQ(view.keepAlives, 0);
   EXPECT_EQ(state.Files.FilesCopied, 3);
@@ -108,7 +137,7 @@ TEST_F(CopyFiles, ReadOnlySourceArrivesWithNormalAttributes) {
     SCOPED_TRACE(c.name);
     disc.WriteFile(std::string("SCENERY\\") + c.name, c.name);
     disc.SetAttributes(std::string("SCENERY\\") + c.name, c.attributes);
-    CopyFileList(state, view, {c.name}, source, target);
+    Copy({c.name}, target);
     // Not the archive attribute: Wine reports it on every file.
     const unsigned long cleared = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     EXPECT_EQ(TargetAttributes(c.name) & cleared, 0u);
@@ -121,7 +150,7 @@ TEST_F(CopyFiles, ReadOnlySourceArrivesWithNormalAttributes) {
 TEST_F(CopyFiles, ExistingTargetFileIsReplaced) {
   disc.WriteFile("SCENERY\\b.bgl", "new");
   disc.WriteFile("Mirel\\SCENERY\\b.bgl", "an older and longer content");
-  CopyFileList(state, view, {"b.bgl"}, source, target);
+  Copy({"b.bgl"}, target);
   EXPECT_EQ(ReadFileBytes(target + "b.bgl"), "new");
 }
 
@@ -132,22 +161,24 @@ TEST_F(CopyFiles, HiddenAndSystemFilesAreNeitherListedNorCopied) {
   disc.SetAttributes("SCENERY\\hidden.bgl", FILE_ATTRIBUTE_HIDDEN);
   disc.SetAttributes("SCENERY\\system.bgl", FILE_ATTRIBUTE_SYSTEM);
   BuildFileList(state.Files, disc / "SCENERY", 5);
-  CopyFileList(state, view, state.Files.SceneryList, source, target);
+  Copy(state.Files.SceneryList, target);
   EXPECT_EQ(ListDirectory(target + "*.*", ListKind::WithFolders).size(), 3u);  // ".", ".." and one
   EXPECT_EQ(ListDirectory(target + "*.*", ListKind::PlainFiles), (std::vector<std::string>{"plain.bgl"}));
   EXPECT_FALSE(testing::FileExists(target + "hidden.bgl"));
   EXPECT_FALSE(testing::FileExists(target + "system.bgl"));
 }
 
-TEST_F(CopyFiles, FailedCopyStopsAtThatFile) {
+TEST_F(CopyFiles, FailedCopyStopsAtThatFileAndTakesTheRunBack) {
   disc.WriteFile("SCENERY\\a.bgl", "a");
   disc.WriteFile("SCENERY\\c.bgl", "c");
+  disc.WriteFile("Mirel\\SCENERY\\a.bgl", "the old a");
   state.Files.FilesTotal = 4;
   // "gone.bgl" was listed, then taken off the disc.
-  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl", "gone.bgl", "c.bgl"}, source, target); });
+  const testing::RaisedFailure failure = testing::FailureOf([&] { Copy({"a.bgl", "gone.bgl", "c.bgl"}, target); });
   EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
-  EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "a");
-  EXPECT_FALSE(testing::FileExists(target + "c.bgl"));
+  // Nothing went in, and nothing staged is left.
+  EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl"}));
+  EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "the old a");
   EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
   EXPECT_EQ(state.Files.FilesCopied, 2);
 }
@@ -163,7 +194,7 @@ TEST_F(CopyFiles, EveryLengthArrivesByteForByte) {
     disc.WriteFile("SCENERY\\" + name, testing::PatternBytes(length, static_cast<unsigned>(length % 97)));
     names.push_back(name);
   }
-  CopyFileList(state, view, names, source, target);
+  Copy(names, target);
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
     EXPECT_EQ(ReadFileBytes(target + names[i]), ReadFileBytes(source + names[i]));
@@ -181,7 +212,7 @@ TEST_F(CopyFiles, TheCopyKeepsTheSourcesTimeOfLastChange) {
     ASSERT_TRUE(file.Valid());
     ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &old));
   }
-  CopyFileList(state, view, {"old.bgl"}, source, target);
+  Copy({"old.bgl"}, target);
   WIN32_FILE_ATTRIBUTE_DATA copied;
   ASSERT_TRUE(GetFileAttributesExA((target + "old.bgl").c_str(), GetFileExInfoStandard, &copied));
   EXPECT_EQ(CompareFileTime(&copied.ftLastWriteTime, &old), 0);
@@ -198,6 +229,7 @@ TEST_F(CopyFiles, AFileHeldOpenElsewhereStopsTheCopyWithPermissionDenied) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     disc.WriteFile("SCENERY\\a.bgl", "a");
+    disc.WriteFile("SCENERY\\c.bgl", "c");
     disc.WriteFile("SCENERY\\held.bgl", "new bytes");
     disc.WriteFile("Mirel\\SCENERY\\held.bgl", "old bytes");
     std::string held = (c.holdTarget ? target : source) + "held.bgl";
@@ -205,22 +237,26 @@ TEST_F(CopyFiles, AFileHeldOpenElsewhereStopsTheCopyWithPermissionDenied) {
       UniqueFile holder(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                     nullptr));
       ASSERT_TRUE(holder.Valid());
-      const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl", "held.bgl", "c.bgl"}, source, target); });
+      const testing::RaisedFailure failure = testing::FailureOf([&] { Copy({"a.bgl", "held.bgl", "c.bgl"}, target); });
       EXPECT_EQ(failure.code, ErrorCode::PermissionDenied) << failure.text;
     }
-    EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "a");
+    // A held target stops the run where it is to be replaced, once all is
+    // staged; either way every change is taken back.
+    EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"held.bgl"}));
     EXPECT_EQ(ReadFileBytes(target + "held.bgl"), "old bytes");
     EXPECT_TRUE(testing::OpenedByNobody(source + "held.bgl"));
     EXPECT_TRUE(testing::OpenedByNobody(target + "held.bgl"));
-    EXPECT_EQ(view.LastCaption().rfind("Copying held.bgl", 0), 0u);
+    EXPECT_EQ(view.LastCaption().rfind(c.holdTarget ? "Copying c.bgl" : "Copying held.bgl", 0), 0u);
   }
 }
 
 TEST_F(CopyFiles, MissingTargetFolderFailsAtTheFirstFile) {
   disc.WriteFile("SCENERY\\a.bgl", "a");
-  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"a.bgl"}, source, disc / "PILOTS\\"); });
+  const testing::RaisedFailure failure = testing::FailureOf([&] { Copy({"a.bgl"}, disc / "PILOTS\\"); });
   EXPECT_EQ(failure.code, ErrorCode::PathNotFound);
   EXPECT_EQ(view.captions, (std::vector<std::string>{"Copying a.bgl 100%"}));
+  EXPECT_EQ(testing::TreeBelow(disc.Path()), (std::vector<std::string>{"Mirel\\", "Mirel\\SCENERY\\", "SCENERY\\",
+                                                                      "SCENERY\\a.bgl"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "commands/CopyFileList.h"
 #include "common/Failure.h"
 #include "FailureCode.h"
+#include "install/FileTransaction.h"
 #include "install/PatchFile.h"
 #include "PatchBytes.h"
 #include "ScriptedView.h"
@@ -82,6 +83,7 @@ TEST(MountedPatchFile, APatchWhoseReadFailsPartWayLeavesTheTargetUntouched) {
 
 TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
   const std::string full = FolderFromEnvironment("MIREL_FULL_DIR") + "\\";
+  const std::vector<std::string> before = testing::TreeBelow(full);
   TempFolder disc;
   disc.WriteFile("empty.bin", "");  // needs no room for its bytes
   disc.WriteFile("big.bin", PatternBytes(256 * 1024, 2));
@@ -90,14 +92,42 @@ TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
   state.Lang.Messages.Set(31, 0, "Copying");
   state.Files.FilesTotal = 4;
   testing::ScriptedView view;
-  const testing::RaisedFailure failure = testing::FailureOf([&] { CopyFileList(state, view, {"empty.bin", "big.bin", "after.bin"}, disc.Path() + "\\", full); });
+  const FileList list = {"empty.bin", "big.bin", "after.bin"};
+  const testing::RaisedFailure failure = testing::FailureOf([&] {
+    FileTransaction transaction(disc / "copy.jnl");
+    CopyProgress progress(view, BytesToCopy(list, disc.Path()));
+    CopyFileList(state, view, list, disc.Path() + "\\", full, transaction, progress);
+  });
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
-  EXPECT_TRUE(testing::FileExists(full + "empty.bin"));
-  EXPECT_FALSE(testing::FileExists(full + "big.bin")) << "a half copy stayed";
-  EXPECT_FALSE(testing::FileExists(full + "after.bin"));
+  // The run is taken back: no half copy, no temporary file, and not even
+  // the empty file copied before.
+  EXPECT_EQ(testing::TreeBelow(full), before);
   EXPECT_TRUE(OpenedByNobody(disc / "big.bin"));
-  EXPECT_TRUE(DeleteFileA((full + "empty.bin").c_str())) << GetLastError();
+}
+
+// The copy fails while it reads; what the target was before stays, and
+// the temporary file begun beside it goes.
+TEST(MountedCopyFiles, ACopyWhoseReadFailsLeavesTheTargetAndNoTemporaryFile) {
+  const char* scratched = std::getenv("MIREL_SCRATCHED_DIR");
+  if (scratched == nullptr || *scratched == '\0') GTEST_SKIP() << "this machine cannot mount FUSE file systems";
+  TempFolder simulator;
+  const std::string before = PatternBytes(4000, 3);
+  simulator.WriteFile("PILOTS\\mun_ptc.bin", before);
+  SharedState state;
+  testing::ScriptedView view;
+  const FileList list = {"mun_ptc.bin"};
+  const testing::RaisedFailure failure = testing::FailureOf([&] {
+    FileTransaction transaction(simulator / "copy.jnl");
+    CopyProgress progress(view, BytesToCopy(list, scratched));
+    CopyFileList(state, view, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::Kept);
+    transaction.Commit();
+    transaction.Finish();
+  });
+  EXPECT_NE(failure.code, 0) << "the scratch was read";
+  EXPECT_TRUE(ReadFileBytes(simulator / "PILOTS\\mun_ptc.bin") == before) << "the target was changed";
+  EXPECT_EQ(testing::TreeBelow(simulator.Path()), (std::vector<std::string>{"PILOTS\\", "PILOTS\\mun_ptc.bin"}));
+  EXPECT_TRUE(OpenedByNobody(std::string(scratched) + "\\mun_ptc.bin"));
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST_F(AtomicFile, ATemporaryNameAlreadyTakenIsPassedOverAndItsFileKept) {
     for (const std::string& name : c.taken) beside.WriteFile(name, "taken " + name);
     {
       PendingFile temporary;
-      UniqueFile file = MakeTemporaryNumbered(beside / "world.vis", "vis", c.start, temporary);
+      unsigned start = c.start;
+      UniqueFile file = MakeTemporaryNumbered(beside / "world.vis", "vis", start, temporary);
       ASSERT_TRUE(file.Valid());
       EXPECT_EQ(temporary.Path(), beside / c.made);
     }

@@ -1,6 +1,8 @@
 // Copies every first-level folder of a source tree into a target folder with
-// the program's own copy routine, as the install copies the disc, and prints
-// the files, bytes and seconds. Usage: copy_bench SOURCE TARGET
+// the program's own copy routine, as the install copies the disc: every file
+// staged in one transaction with its journal, then all put in place, the
+// files they replace kept aside until the end. Prints the files and
+// seconds. Usage: copy_bench SOURCE TARGET
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "commands/CopyFileList.h"
 #include "common/Failure.h"
+#include "install/FileTransaction.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
 #include "ScriptedView.h"
@@ -24,6 +27,10 @@ class BenchView : public mirel::testing::ScriptedView {
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
   }
+  // The bar's update keeps the window alive as between files, and asks
+  // whether Cancel was pressed.
+  void ShowProgress(const std::string&, uint64_t) override { KeepAlive(); }
+  bool CancelRequested() override { return false; }
   std::string last;
 };
 
@@ -55,18 +62,31 @@ int main(int argc, char** argv) {
     }
 
     BenchView view;
-    LARGE_INTEGER frequency, start, end;
+    LARGE_INTEGER frequency, start, staged, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    mirel::MakeDirectory(target);
-    for (size_t i = 0; i < folders.size(); ++i) {
-      mirel::MakeDirectory(target + "\\" + folders[i]);
-      mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
-                          target + "\\" + folders[i] + "\\");
+    {
+      mirel::FileTransaction transaction(target + ".jnl");
+      transaction.MakeFolder(target);
+      uint64_t total = 0;
+      for (size_t i = 0; i < folders.size(); ++i) total += mirel::BytesToCopy(lists[i], source + "\\" + folders[i]);
+      {
+        mirel::CopyProgress progress(view, total);
+        for (size_t i = 0; i < folders.size(); ++i) {
+          transaction.MakeFolder(target + "\\" + folders[i]);
+          mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
+                              target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::Kept);
+        }
+      }
+      QueryPerformanceCounter(&staged);
+      transaction.Commit();
+      transaction.Finish();
     }
     QueryPerformanceCounter(&end);
     double seconds = double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-    std::printf("files %d seconds %.3f last caption \"%s\"\n", state.Files.FilesCopied, seconds,
+    double putting = double(end.QuadPart - staged.QuadPart) / double(frequency.QuadPart);
+    std::printf("files %d seconds %.3f (putting in place %.3f) last caption \"%s\"\n", state.Files.FilesCopied,
+                seconds, putting,
                 view.last.c_str());
     return 0;
   } catch (const mirel::Failure& failure) {
