@@ -72,7 +72,18 @@ class AccessibleTreeObject : public AccessibleForwarding {
 
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (!state) return E_POINTER;
-    if (ChildIdOf(child) == CHILDID_SELF) return AccessibleForwarding::get_accState(child, state);
+    if (ChildIdOf(child) == CHILDID_SELF) {
+      return Guarded([&] {
+        HRESULT result = AccessibleForwarding::get_accState(child, state);
+        // The keyboard's focus lies in a control inside the client (the
+        // picture that holds the areas), which answers with this tree:
+        // while no item has it, the client itself is what is focused.
+        if (SUCCEEDED(result) && state->vt == VT_I4 && FocusWithin() && !ItemFocused()) {
+          state->lVal |= STATE_SYSTEM_FOCUSED;
+        }
+        return result;
+      });
+    }
     return Guarded([&] {
       return WithItem(child, [&](const AccessibleItem& item) {
         SetVariantI4(state, item.state);
@@ -128,6 +139,10 @@ class AccessibleTreeObject : public AccessibleForwarding {
           SetVariantI4(child, static_cast<LONG>(i + 1));
           return S_OK;
         }
+      }
+      if (FocusWithin()) {
+        SetVariantI4(child, CHILDID_SELF);
+        return S_OK;
       }
       return AccessibleForwarding::get_accFocus(child);
     });
@@ -187,6 +202,18 @@ class AccessibleTreeObject : public AccessibleForwarding {
       }
       return AccessibleForwarding::accHitTest(x, y, child);
     });
+  }
+
+  // Whether the keyboard's focus is on the window or on a control inside it.
+  bool FocusWithin() const {
+    HWND focus = GetFocus();
+    return focus && (focus == window_ || IsChild(window_, focus));
+  }
+  bool ItemFocused() {
+    for (const AccessibleItem& item : Items()) {
+      if (item.state & STATE_SYSTEM_FOCUSED) return true;
+    }
+    return false;
   }
 
  private:

@@ -78,7 +78,10 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     }
-    case WM_LBUTTONDOWN: {
+    // The class takes double clicks; a quick second click is one more press
+    // on the areas, not something else.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
       OnButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     }
@@ -94,6 +97,16 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kRecheckPointer: {
       PointerMaybeLeft();
       return 0;
+    }
+    case WM_GETOBJECT: {
+      // The areas drawn here are the window's commands, and the window
+      // answers for them: a screen reader that asks the focused picture is
+      // given the window's tree.
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        LRESULT answer = SendMessageA(GetParent(Handle()), WM_GETOBJECT, wParam, lParam);
+        if (answer) return answer;
+      }
+      return Window::HandleMessage(message, wParam, lParam);
     }
     case WM_SETCURSOR: {
       if (LOWORD(lParam) == HTCLIENT && OnSetCursor()) return TRUE;

@@ -46,7 +46,10 @@ langua=$(find_window "LANGUAGE SELECTION")
 codes=(eng ita fre deu dut spa por)
 for i in 0 1 2 3 4 5 6; do
   name=$(tr -d '\r' <"$disc/mrlaunch.${codes[$i]}" | sed -n 's/^LanguageName *= *//p')
-  expect "control Button name=\"$name\" role=pushbutton state=focusable at=$(at "$langua" "btnLanguage($i)") action=(none)" \
+  # The window opens with the first language's button focused.
+  state=focusable
+  [ "$i" -eq 0 ] && state=focused+focusable
+  expect "control Button name=\"$name\" role=pushbutton state=$state at=$(at "$langua" "btnLanguage($i)") action=(none)" \
     "language button $i"
 done
 pass "the language buttons read as push buttons named by their languages"
@@ -88,15 +91,17 @@ pass "the install area's default action asks the install question, as a click do
 
 images=(imgWinterOn imgSpringOn imgSummerOn imgFallOn)
 names=("$(message 10)" "$(message 7)" "$(message 8)" "$(message 9)")
-# season_tree RECORDED: the season screen's seven areas, season RECORDED
-# (1 to 4) selected.
+# season_tree RECORDED [FOCUSED]: the season screen's seven areas, season
+# RECORDED (1 to 4) selected, season FOCUSED (if given) focused.
 season_tree() {
   local s state
   wait_until "the season screen's seven areas" gui_tree_has 7
   expect "$(button 1 "$main" imgSeasonAboutOn "$(message 29)")" "the credits area"
   for s in 1 2 3 4; do
     state=focusable
-    [ "$s" = "$1" ] && state=selected+focusable
+    # A press, like a click, leaves the keyboard's focus on the area pressed.
+    [ "$s" = "${2:-}" ] && state=focused+$state
+    [ "$s" = "$1" ] && state=selected+$state
     expect "$(button $((s + 1)) "$main" "${images[$((s - 1))]}" "$(message 25) ${names[$((s - 1))]}" "$state")" \
       "season $s (recorded: $1)"
   done
@@ -117,7 +122,7 @@ probe press MirelMain $((other + 1))
 answer_box "$(message 24)" "$main"                 # Yes to the season question
 wait_until "season $other to be recorded" test "$(reg_value Season)" = "$other"
 answer_box "$(message 24)" "$main"
-season_tree "$other"
+season_tree "$other" "$other"
 pass "a season's default action switches it in, and the selection follows"
 
 probe press MirelMain 1
