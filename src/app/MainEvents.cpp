@@ -25,24 +25,24 @@ void ConnectMainWindow(FrmMain& form, SharedState& state, MainView& view) {
   };
 
   picture.onMouseMove = [&state, &view](float x, float y) {
-    RunCommand(view, [&] { OnBackgroundMouseMove(state, view, x, y); });
+    RunHandler(view, [&] { OnBackgroundMouseMove(state, view, x, y); });
   };
   form.Control(MainControl::imgNoSpace).onMouseMove = [&state, &view](float, float) {
-    RunCommand(view, [&] { OnNoSpaceMouseMove(state, view); });
+    RunHandler(view, [&] { OnNoSpaceMouseMove(state, view); });
   };
   picture.focusOrder = [&form, &state, &view] {
     std::vector<ui::LightControl*> order;
-    RunCommand(view, [&] {
+    RunHandler(view, [&] {
       for (const HotArea& area : HotAreasOf(state, view)) order.push_back(&form.Control(area.control));
     });
     return order;
   };
   picture.onFocus = [&form, &state, &view](ui::LightControl& control) {
     std::optional<MainControl> area = form.ControlOf(control);
-    if (area) RunCommand(view, [&] { ShowHotArea(state, view, *area); });
+    if (area) RunHandler(view, [&] { ShowHotArea(state, view, *area); });
   };
   picture.onMouseLeave = [&form, &state, &view] {
-    RunCommand(view, [&] {
+    RunHandler(view, [&] {
       OnPointerLeave(state, view);
       // The keyboard's focus outlasts the pointer's visit: while it is
       // shown, its area is lit and named again, as before the pointer came.

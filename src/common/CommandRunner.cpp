@@ -43,8 +43,12 @@ void RunCommand(MessagePort& port, const std::function<void()>& command) {
   // Given back however the command ends: an end of the program that a
   // test's window turns into an exception included.
   RunningCommand running;
+  RunHandler(port, command);
+}
+
+void RunHandler(MessagePort& port, const std::function<void()>& handler) {
   try {
-    command();
+    handler();
   } catch (const std::exception& failure) {
     ReportFailureAndEnd(port, failure);
   }

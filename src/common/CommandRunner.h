@@ -20,4 +20,10 @@ namespace mirel {
 // the window answer) runs nothing: no command starts inside another.
 void RunCommand(MessagePort& port, const std::function<void()>& command);
 
+// Runs what a window event does that starts no command (the hover, the
+// keyboard's order of the areas, a leave): reported as RunCommand reports
+// a failure, and run even while a command runs, since a command's own
+// steps ask for it too.
+void RunHandler(MessagePort& port, const std::function<void()>& handler);
+
 }  // namespace mirel
