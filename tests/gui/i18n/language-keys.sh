@@ -13,7 +13,10 @@ answer_after() {
   run_program "$BUILD_DIR" "$BUILD_DIR/tests/gui/i18n/langua_harness.exe" 0101000
   id=$(wait_window "LANGUAGE SELECTION")
   wait_active "$id" "the language window"
-  xdotool key --window "$id" --delay 50 "$@" 2>/dev/null || xdotool key --delay 50 "$@"
+  # Typed, not sent to the window: a key sent to a window is an event the X
+  # server delivers past the focus, and under load Wine may take it before
+  # the window has the keyboard, and drop it.
+  xdotool key --delay 50 "$@"
   output_line 1
   wait_until "the window to close after its answer" program_ended
 }
