@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
+#include "app/SeasonDisplay.h"
+
 namespace mirel {
-namespace {
-
-constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::imgWinterOn,
-                                          MainControl::imgSpringOn, MainControl::imgSummerOn,
-                                          MainControl::imgFallOn};
-
-}  // namespace
 
 std::vector<HotArea> HotAreasOf(const SharedState& state, const MainView& view) {
   const Languages& lang = state.Lang;
@@ -17,7 +12,7 @@ std::vector<HotArea> HotAreasOf(const SharedState& state, const MainView& view) 
   if (state.IsInstalled) {
     areas.push_back({MainControl::imgSeasonAboutOn, lang.Message(29), false});
     for (int16_t s = 1; s <= 4; ++s) {
-      areas.push_back({kSeasonImages[s], lang.Message(25) + " " + state.SeasonNames[static_cast<size_t>(s)],
+      areas.push_back({SeasonImage(s), lang.Message(25) + " " + state.SeasonNames[static_cast<size_t>(s)],
                        s == state.RecordedSeason});
     }
     areas.push_back({MainControl::imgSeasonCessnaOn, lang.Message(28), false});

@@ -27,10 +27,8 @@ void ClearInstallScreen(SharedState& state, MainView& view) {
 void HoverSeasonScreen(SharedState& state, MainView& view, float x, float y) {
   // The first area that holds the point decides: where two season images
   // overlap, the earlier season wins.
-  constexpr MainControl kSeasons[4] = {MainControl::imgWinterOn, MainControl::imgSpringOn,
-                                       MainControl::imgSummerOn, MainControl::imgFallOn};
   for (int16_t s = 1; s <= 4; ++s) {
-    if (Over(view, kSeasons[s - 1], x, y)) {
+    if (Over(view, SeasonImage(s), x, y)) {
       ShowSeason(state, view, s);
       return;
     }

@@ -9,6 +9,8 @@ constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::i
 
 }  // namespace
 
+MainControl SeasonImage(int16_t season) { return kSeasonImages[season]; }
+
 void LoadSeasonNames(SharedState& state) {
   state.SeasonNames[2] = state.Lang.Message(7);
   state.SeasonNames[3] = state.Lang.Message(8);

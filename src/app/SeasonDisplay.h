@@ -6,6 +6,10 @@
 
 namespace mirel {
 
+// The image of season 1..4 (imgWinterOn, imgSpringOn, imgSummerOn,
+// imgFallOn).
+MainControl SeasonImage(int16_t season);
+
 // SeasonNames from the messages of the current language.
 void LoadSeasonNames(SharedState& state);
 

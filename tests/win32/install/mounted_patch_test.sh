@@ -3,7 +3,7 @@
 # full drive and a disc scratched part-way. Wine lets root open a file with
 # the read-only attribute for writing, so the read-only target lies on a
 # tmpfs mounted read-only; the full drive is a small tmpfs filled to the
-# last page; the scratched disc is a FUSE file system (scratched-disc.c)
+# last page; the scratched disc is a FUSE file system (tests/support/native/test-disc.c)
 # whose patch file reads its first block and fails after it. All are
 # reached through Z:, Wine's drive for the Unix root. Everything is
 # unmounted and removed on every path.
@@ -42,7 +42,8 @@ winepath() { printf 'Z:%s' "${1//\//\\}"; }
 export MIREL_READONLY_DIR MIREL_FULL_DIR MIREL_SCRATCHED_DIR=
 if [ -e /dev/fuse ] && pkg-config --exists fuse3 2>/dev/null; then
   gcc -O2 $(pkg-config --cflags fuse3) "$scratched_source" -o "$work/scratched-disc" $(pkg-config --libs fuse3)
-  "$work/scratched-disc" -s -f "$work/scratched" 2>"$work/scratched.log" &
+  # mun_ptc.bin, 2,500 bytes of which the first 1,024 read.
+  "$work/scratched-disc" mun_ptc.bin 2500 1024 0 "$work/scratched" -s -f 2>"$work/scratched.log" &
   for _ in $(seq 1 300); do mountpoint -q "$work/scratched" && break; sleep 0.1; done
   mountpoint -q "$work/scratched" || { cat "$work/scratched.log" >&2; echo "the scratched disc did not mount" >&2; exit 1; }
   MIREL_SCRATCHED_DIR=$(winepath "$work/scratched")
