@@ -156,9 +156,11 @@ void FileTransaction::StageBytes(const std::string& target, const std::string& b
   staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
 }
 
-// The target is looked for first, whatever the rename would say: under
-// Wine a rename that may not replace a file still replaces one whose name
-// differs only in letter case (the user's "Pilot.MDL" for "pilot.mdl").
+// The target is looked for first rather than left to the rename's refusal:
+// under Wine a rename that may not replace a file was seen to replace one
+// whose name differs only in letter case (the user's "Pilot.MDL" for
+// "pilot.mdl"). A rename that refuses leaves the copy under its temporary
+// name, which tells the taking back that the target was never touched.
 void FileTransaction::PutInPlace(const Staged& staged, const RenameOpenCopy& renameTo) {
   if (!FileIsThere(staged.target)) {
     Record(RecordOf(Kind::Create, staged.target, std::string(), staged.temporary));
