@@ -30,7 +30,7 @@ uint64_t BytesToCopy(const FileList& list, const std::string& source) {
 
 void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
                   const std::string& target, FileTransaction& transaction, CopyProgress& progress,
-                  Replaced replaced) {
+                  Replaced replaced, Placing placing) {
   CopyListedFiles(
       state.Files, list, source, target, transaction, replaced,
       [&](const std::string& name, const std::string& counted) {
@@ -42,7 +42,7 @@ void CopyFileList(SharedState& state, MainView& view, const FileList& list, cons
         // answering.
         view.KeepAlive();
       },
-      [&](const std::string& name, uint64_t bytes) { progress.BlockDone(name, bytes); });
+      [&](const std::string& name, uint64_t bytes) { progress.BlockDone(name, bytes); }, placing);
 }
 
 std::string JournalPath(const SharedState& state) {

@@ -40,14 +40,14 @@ class CopyProgress {
 // The bytes of the list's files in source, as they are now.
 uint64_t BytesToCopy(const FileList& list, const std::string& source);
 
-// Stages every file of a list from source to target (both with a trailing
+// Copies every file of a list from source to target (both with a trailing
 // backslash) in the transaction, with normal attributes; each replaces its
-// target at the transaction's commit. Before each file the caption names
+// target at the transaction's commit, or at once (placing). Before each file the caption names
 // it with the progress that already counts it; after each block the bar
 // shows the bytes. A failure stops the run at that file and passes on.
 void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
                   const std::string& target, FileTransaction& transaction, CopyProgress& progress,
-                  Replaced replaced = Replaced::Discarded);
+                  Replaced replaced = Replaced::Discarded, Placing placing = Placing::AtCommit);
 
 // Where the install and the season switch keep their journal, so that
 // each finds what the other left: in the simulator's folder, below which

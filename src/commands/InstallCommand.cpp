@@ -205,18 +205,24 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
     uint64_t total = BytesToCopy(state.Files.ByIndex(season), JoinPath(state.SourceDir, SeasonSourceFolder(season)));
     for (const CopyRow& row : rows) total += BytesToCopy(row.list, row.source);
     CopyProgress progress(view, total);
+    // Each file goes in right after its copy: the install's result is
+    // whole or nothing all the same, through the one transaction, and a
+    // folder that held every staged file beside its targets would make
+    // each look-up of a name in it (under Wine a read of the whole folder)
+    // twice as long.
     AtStep("copying the add-on's files", [&] {
       for (const CopyRow& row : rows) {
-        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, row.replaced);
+        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, row.replaced,
+                     Placing::AtOnce);
       }
     });
     AtStep("copying the season's textures",
-           [&] { InstallSeasonFiles(state, view, transaction, progress, d, season); });
+           [&] { InstallSeasonFiles(state, view, transaction, progress, d, season, Placing::AtOnce); });
   }
   view.SetPointer(PointerShape::Default);
 
-  // The patched file is staged whole, like the copies, and goes in with
-  // them; no copy of the old one is kept once the install is done.
+  // The patched file is staged whole and goes in after the copies; no copy
+  // of the old one is kept once the install is done.
   const std::string target = JoinPath(state.SimDir, simulator::kPatchTarget);
   AtStep("patching " + target, [&] {
     std::string patched;
@@ -224,7 +230,7 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
       transaction.StageBytes(target, patched, Replaced::Discarded);
     }
   });
-  AtStep("putting the copied files in place", [&] { transaction.Commit(); });
+  AtStep("putting the patched file in place", [&] { transaction.Commit(); });
 }
 
 void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& today,

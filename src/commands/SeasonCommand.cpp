@@ -37,12 +37,13 @@ std::string MissingFolderText(const std::string& folder) {
 }  // namespace
 
 void InstallSeasonFiles(SharedState& state, MainView& view, FileTransaction& transaction, CopyProgress& progress,
-                        const std::string& d, int16_t s) {
+                        const std::string& d, int16_t s, Placing placing) {
   view.SetPointer(PointerShape::Hourglass);
   std::string lastName;
   if (IsSeason(s)) {
     const FileList& list = state.Files.ByIndex(s);
-    CopyFileList(state, view, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress);
+    CopyFileList(state, view, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress,
+                 Replaced::Discarded, placing);
     if (!list.empty()) lastName = list.back();
   }
   view.SetPointer(PointerShape::Default);

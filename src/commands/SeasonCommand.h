@@ -8,13 +8,13 @@
 
 namespace mirel {
 
-// Stages season s's files from its folder of SourceDir for d (the add-on's
+// Copies season s's files from its folder of SourceDir for d (the add-on's
 // folder, without a trailing backslash) followed by "\TEXTURE\" in the
-// transaction, under the hourglass, then leaves the caption at message 31,
+// transaction, placed as placing says, under the hourglass, then leaves the caption at message 31,
 // the last name of the list and " 100%". A number that names no season
 // copies nothing and names no file.
 void InstallSeasonFiles(SharedState& state, MainView& view, FileTransaction& transaction, CopyProgress& progress,
-                        const std::string& d, int16_t s);
+                        const std::string& d, int16_t s, Placing placing = Placing::AtCommit);
 
 // The season command. Without the add-on's folder or its SCENERY folder it
 // says so (the add-on is to be installed again) and changes nothing; else

@@ -8,14 +8,18 @@ namespace mirel {
 
 void CopyListedFiles(FileLists& counters, const FileList& list, const std::string& source,
                      const std::string& target, FileTransaction& transaction, Replaced replaced,
-                     const BeforeEachCopy& beforeEach, const AfterEachBlock& afterBlock) {
+                     const BeforeEachCopy& beforeEach, const AfterEachBlock& afterBlock, Placing placing) {
   if (list.empty()) return;
   CopyBuffer buffer;
   for (const std::string& name : list) {
     std::string progress = Update_files_copied(counters);
     beforeEach(name, progress);
-    transaction.StageCopy(JoinPath(source, name), JoinPath(target, name), buffer, replaced,
-                          [&](uint64_t bytes) { afterBlock(name, bytes); });
+    const BlockCopied block = [&](uint64_t bytes) { afterBlock(name, bytes); };
+    if (placing == Placing::AtOnce) {
+      transaction.CopyInPlace(JoinPath(source, name), JoinPath(target, name), buffer, replaced, block);
+    } else {
+      transaction.StageCopy(JoinPath(source, name), JoinPath(target, name), buffer, replaced, block);
+    }
   }
 }
 

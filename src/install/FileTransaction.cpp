@@ -137,16 +137,34 @@ void FileTransaction::StageCopy(const std::string& source, const std::string& ta
   staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
 }
 
+void FileTransaction::CopyInPlace(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                  Replaced replaced, const BlockCopied& afterBlock) {
+  size_t record = 0;
+  auto made = [this, &record](const std::string& temporary) {
+    Record(RecordOf(Kind::Temporary, temporary));
+    record = records_.size() - 1;
+  };
+  CopyToTemporaryBeside(source, target, buffer, made, afterBlock,
+                        [&](const std::string& temporary, const RenameOpenCopy& renameTo) {
+                          PutInPlace({target, temporary, replaced, record}, renameTo);
+                        });
+}
+
 void FileTransaction::StageBytes(const std::string& target, const std::string& bytes, Replaced replaced) {
   auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
   std::string temporary = WriteTemporaryBeside(target, bytes, made);
   staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
 }
 
-void FileTransaction::PutInPlace(const Staged& staged) {
+// The target is looked for first rather than left to the rename's refusal:
+// under Wine a rename that may not replace a file was seen to replace one
+// whose name differs only in letter case (the user's "Pilot.MDL" for
+// "pilot.mdl"). A rename that refuses leaves the copy under its temporary
+// name, which tells the taking back that the target was never touched.
+void FileTransaction::PutInPlace(const Staged& staged, const RenameOpenCopy& renameTo) {
   if (!FileIsThere(staged.target)) {
     Record(RecordOf(Kind::Create, staged.target, std::string(), staged.temporary));
-    RenameFile(staged.temporary, staged.target);
+    renameTo(staged.target);
     records_[staged.record].gone = true;
     return;
   }
@@ -162,12 +180,14 @@ void FileTransaction::PutInPlace(const Staged& staged) {
   }
   Record(RecordOf(Kind::Replace, stored, aside, staged.temporary));
   RenameReplacing(stored, aside);
-  RenameFile(staged.temporary, staged.target);
+  renameTo(staged.target);
   records_[staged.record].gone = true;
 }
 
 void FileTransaction::Commit() {
-  for (const Staged& staged : staged_) PutInPlace(staged);
+  for (const Staged& staged : staged_) {
+    PutInPlace(staged, [&staged](const std::string& to) { RenameFile(staged.temporary, to); });
+  }
   staged_.clear();
 }
 

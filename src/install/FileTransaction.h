@@ -1,7 +1,8 @@
 #pragma once
 // A run of changes to the user's files and registry that is made whole or
 // not at all. Files are staged first, each under a temporary name beside
-// its target; Commit then puts them in place one rename each, keeping what
+// its target; Commit then puts them in place one rename each (or each goes
+// in right after its copy, CopyInPlace), keeping what
 // they replace aside; the old bytes of a file and the old values of a
 // registry key can be saved before they are written. Finish makes it all
 // final; a failure, or Cancel, takes everything back (RollBack, or the
@@ -27,6 +28,16 @@ enum class Replaced {
   Kept,
 };
 
+// When a copied file takes its target's place.
+enum class Placing {
+  // With the others, at Commit: until then the targets are as they were.
+  AtCommit,
+  // Right after its own copy, each change journalled as at Commit: the
+  // folder never holds more than one temporary file of the copy, which
+  // keeps every look-up of a name in it short.
+  AtOnce,
+};
+
 class FileTransaction {
  public:
   // Reads the journal at journalPath first, if one is there: a run that was
@@ -45,6 +56,9 @@ class FileTransaction {
   // Stages source for target: the target itself changes at Commit.
   void StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer, Replaced replaced,
                  const BlockCopied& afterBlock);
+  // Copies source for target and puts it in place at once (Placing::AtOnce).
+  void CopyInPlace(const std::string& source, const std::string& target, CopyBuffer& buffer, Replaced replaced,
+                   const BlockCopied& afterBlock);
   void StageBytes(const std::string& target, const std::string& bytes, Replaced replaced);
   // Puts every staged file in its target's place, in the order staged.
   void Commit();
@@ -70,7 +84,7 @@ class FileTransaction {
     size_t record;  // of its Temporary record
   };
   void Record(JournalRecord record);
-  void PutInPlace(const Staged& staged);
+  void PutInPlace(const Staged& staged, const RenameOpenCopy& renameTo);
 
   JournalFile journal_;
   std::vector<JournalRecord> records_;

@@ -60,7 +60,8 @@ UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsi
     char name[kTemporaryNameLength + 1];
     std::snprintf(name, sizeof name, "%.3s%04X.tmp", stem, (start + i) & 0xFFFF);
     std::string candidate = prefix + name;
-    UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    // DELETE access lets a copy be renamed into place through its handle.
+    UniqueFile file(CreateFileA(candidate.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {
       start = start + i + 1;

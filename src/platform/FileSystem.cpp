@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileWriting.h"
@@ -18,6 +20,38 @@ void CloseChecked(UniqueFile& file, const std::string& path) {
   if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
 }
 
+// The NT form of a full path, which a rename through a handle takes:
+// \??\C:\... or, for a share, \??\UNC\server\...
+std::wstring NtPathOf(const std::string& path) {
+  char full[MAX_PATH];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) ThrowLastError("finding the full path of " + path);
+  std::string dos(full, length);
+  std::wstring nt = L"\\??\\";
+  if (dos.rfind("\\\\", 0) == 0) {
+    nt += L"UNC\\";
+    dos.erase(0, 2);
+  }
+  int wide = MultiByteToWideChar(CP_ACP, 0, dos.data(), static_cast<int>(dos.size()), nullptr, 0);
+  if (wide <= 0) ThrowLastError("finding the full path of " + path);
+  std::wstring name(static_cast<size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, dos.data(), static_cast<int>(dos.size()), &name[0], wide);
+  return nt + name;
+}
+
+void RenameThroughHandle(HANDLE file, const std::string& from, const std::string& to) {
+  const std::wstring name = NtPathOf(to);
+  std::vector<char> bytes(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(WCHAR), 0);
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(bytes.data());
+  info->ReplaceIfExists = FALSE;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(WCHAR));
+  std::memcpy(info->FileName, name.data(), info->FileNameLength);
+  if (!SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(bytes.size()))) {
+    ThrowLastError("renaming " + from + " to " + to);
+  }
+}
+
 }  // namespace
 
 // CopyFileA would do the same work with more calls: under Wine it opens the
@@ -26,7 +60,8 @@ void CloseChecked(UniqueFile& file, const std::string& path) {
 // own by path. Here each file takes two opens, its reads and writes, one
 // change of its basic information through the open handle, and two closes.
 std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  const TemporaryMade& made, const BlockCopied& afterBlock) {
+                                  const TemporaryMade& made, const BlockCopied& afterBlock,
+                                  const BeforeClosing& beforeClosing) {
   const std::string what = "copying " + source + " to " + target;
   CheckRoomForTemporaryFile(target);
   UniqueFile from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -60,8 +95,21 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
   if (!SetFileInformationByHandle(to.Get(), FileBasicInfo, &basic, sizeof basic)) {
     ThrowLastError("setting the attributes of " + temporary.Path());
   }
-  CloseChecked(to, temporary.Path());
   std::string path = temporary.Path();
+  if (beforeClosing) {
+    try {
+      beforeClosing(path, [&](const std::string& name) { RenameThroughHandle(to.Get(), path, name); });
+    } catch (...) {
+      // The copy is whole, and whoever was told of it may have recorded
+      // its rename already: whether the file is still under its temporary
+      // name is what tells a taking back whether the rename happened, so it
+      // stays there (or where the rename took it) for the taking back.
+      to.Reset();
+      temporary.Keep();
+      throw;
+    }
+  }
+  CloseChecked(to, path);
   temporary.Keep();
   return path;
 }

@@ -26,6 +26,15 @@ using TemporaryMade = std::function<void(const std::string& temporary)>;
 // Told, after each block of a copy, how many bytes of the file are written.
 using BlockCopied = std::function<void(uint64_t bytesOfFile)>;
 
+// Renames a file just copied, through its handle that is still open, to
+// the name to (a full path, on the same volume); refuses a file of that
+// exact name. Under Wine a name that differs only in letter case is not
+// refused, so whoever renames looks for the target first.
+using RenameOpenCopy = std::function<void(const std::string& to)>;
+// Told, once a copy is whole and before it is closed, its temporary name
+// and how to rename it; whatever it does happens before the close.
+using BeforeClosing = std::function<void(const std::string& temporary, const RenameOpenCopy& renameTo)>;
+
 // The stem of the program's own temporary files: "mirXXXX.tmp", beside
 // the file each one is to become.
 constexpr const char* kCopyStem = "mir";
@@ -34,10 +43,16 @@ constexpr const char* kCopyStem = "mir";
 // folder, and gives its path; target itself is not touched. The copy has
 // normal attributes (read-only, hidden, system and archive cleared) and the
 // source's time of last change. It goes in blocks of CopyBuffer::kBytes,
-// with afterBlock called after each. A failure, or an exception from either
-// callback, stops at once and deletes the temporary file again.
+// with afterBlock called after each. A failure, or an exception from any
+// callback but beforeClosing, stops at once and deletes the temporary file
+// again. beforeClosing, when given, is called with the copy whole and still
+// open: a rename through the open handle saves the system an open, a
+// question and a close of the file by name, which under Wine are a round
+// trip to its server each. An exception from it closes the file and leaves
+// it, under whichever name it has, to the one that recorded it.
 std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  const TemporaryMade& made, const BlockCopied& afterBlock);
+                                  const TemporaryMade& made, const BlockCopied& afterBlock,
+                                  const BeforeClosing& beforeClosing = BeforeClosing());
 
 // The same for bytes in memory: a new temporary file beside target that
 // holds them, with normal attributes.

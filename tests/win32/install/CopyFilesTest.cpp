@@ -61,13 +61,15 @@ class CopyFiles : public ::testing::Test {
   }
   unsigned long TargetAttributes(const std::string& name) { return GetFileAttributesA((target + name).c_str()); }
 
-  // Copies a list as the commands do: staged in a transaction of its own,
-  // then put in place. A failure takes the transaction back.
-  void Copy(const FileList& list, const std::string& to) {
+  // Copies a list as the commands do: in a transaction of its own, staged
+  // and then put in place, or each file put in place at once. A failure
+  // takes the transaction back.
+  void Copy(const FileList& list, const std::string& to, Placing placing = Placing::AtCommit,
+            Replaced replaced = Replaced::Discarded) {
     FileTransaction transaction(disc / "copy.jnl");
     {
       CopyProgress progress(view, BytesToCopy(list, source));
-      CopyFileList(state, view, list, source, to, transaction, progress);
+      CopyFileList(state, view, list, source, to, transaction, progress, replaced, placing);
     }
     transaction.Commit();
     transaction.Finish();
@@ -168,19 +170,87 @@ TEST_F(CopyFiles, HiddenAndSystemFilesAreNeitherListedNorCopied) {
   EXPECT_FALSE(testing::FileExists(target + "system.bgl"));
 }
 
+// Staged or each put in place at once, a run that fails part-way is taken
+// back whole: the file it replaced is back with its bytes.
 TEST_F(CopyFiles, FailedCopyStopsAtThatFileAndTakesTheRunBack) {
-  disc.WriteFile("SCENERY\\a.bgl", "a");
-  disc.WriteFile("SCENERY\\c.bgl", "c");
-  disc.WriteFile("Mirel\\SCENERY\\a.bgl", "the old a");
-  state.Files.FilesTotal = 4;
-  // "gone.bgl" was listed, then taken off the disc.
-  const testing::RaisedFailure failure = testing::FailureOf([&] { Copy({"a.bgl", "gone.bgl", "c.bgl"}, target); });
-  EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
-  // Nothing went in, and nothing staged is left.
-  EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl"}));
-  EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "the old a");
-  EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
-  EXPECT_EQ(state.Files.FilesCopied, 2);
+  const struct {
+    const char* what;
+    Placing placing;
+  } cases[] = {{"at commit", Placing::AtCommit}, {"at once", Placing::AtOnce}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    disc.WriteFile("SCENERY\\a.bgl", "a");
+    disc.WriteFile("SCENERY\\c.bgl", "c");
+    disc.WriteFile("Mirel\\SCENERY\\a.bgl", "the old a");
+    state.Files.FilesTotal = 4;
+    state.Files.FilesCopied = 0;
+    // "gone.bgl" was listed, then taken off the disc.
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { Copy({"a.bgl", "gone.bgl", "c.bgl"}, target, c.placing); });
+    EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
+    // Nothing went in, and nothing staged is left.
+    EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl"}));
+    EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "the old a");
+    EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
+    EXPECT_EQ(state.Files.FilesCopied, 2);
+    EXPECT_FALSE(testing::FileExists(disc / "copy.jnl"));
+  }
+}
+
+// Put in place at once, each file is under its own name before the next
+// one's copy begins: no staged copy waits in the folder.
+TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceBeforeTheNext) {
+  disc.WriteFile("SCENERY\\a.bgl", "first");
+  disc.WriteFile("SCENERY\\b.bgl", "second");
+  disc.WriteFile("SCENERY\\c.bgl", "third");
+  disc.WriteFile("Mirel\\SCENERY\\b.bgl", "the add-on's older b");
+  state.Files.FilesTotal = 3;
+
+  Copy({"a.bgl", "b.bgl", "c.bgl"}, target, Placing::AtOnce);
+
+  ASSERT_EQ(view.moments.size(), 3u);
+  EXPECT_EQ(view.moments[0].targetFiles, (std::vector<std::string>{"b.bgl"}));
+  EXPECT_EQ(view.moments[1].targetFiles, (std::vector<std::string>{"a.bgl", "b.bgl"}));
+  // The older b waits aside, under a name of the run's own, until the end.
+  ASSERT_EQ(view.moments[2].targetFiles.size(), 3u);
+  EXPECT_EQ(view.moments[2].targetFiles[0], "a.bgl");
+  EXPECT_EQ(view.moments[2].targetFiles[1], "b.bgl");
+  EXPECT_EQ(view.moments[2].targetFiles[2].rfind("mia", 0), 0u) << view.moments[2].targetFiles[2];
+  EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
+  EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "first");
+  EXPECT_EQ(ReadFileBytes(target + "b.bgl"), "second");
+  EXPECT_EQ(ReadFileBytes(target + "c.bgl"), "third");
+  EXPECT_FALSE(testing::FileExists(disc / "copy.jnl"));
+}
+
+// The user's own file of a disc's name in another letter case ("Pilot.MDL"
+// for "pilot.mdl"), however the files are placed: kept under its own name
+// with the kept ending beside the add-on's, never replaced by it; and back
+// in its place, bytes and name, when the run fails later.
+TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
+  const struct {
+    const char* what;
+    Placing placing;
+  } cases[] = {{"at commit", Placing::AtCommit}, {"at once", Placing::AtOnce}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    disc.WriteFile("SCENERY\\pilot.mdl", "the add-on's pilot");
+    disc.WriteFile("Mirel\\SCENERY\\Pilot.MDL", "the user's own pilot");
+    Copy({"pilot.mdl"}, target, c.placing, Replaced::Kept);
+    EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
+    EXPECT_EQ(ReadFileBytes(target + "Pilot.MDL.mirel-original"), "the user's own pilot");
+    EXPECT_EQ(ReadFileBytes(target + "pilot.mdl"), "the add-on's pilot");
+
+    // Back as it was, and the same again with a file that fails after it.
+    DeleteOneFile(target + "pilot.mdl");
+    ASSERT_TRUE(MoveFileA((target + "Pilot.MDL.mirel-original").c_str(), (target + "Pilot.MDL").c_str()));
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { Copy({"pilot.mdl", "gone.bgl"}, target, c.placing, Replaced::Kept); });
+    EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
+    EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"Pilot.MDL"}));
+    EXPECT_EQ(ReadFileBytes(target + "Pilot.MDL"), "the user's own pilot");
+    DeleteOneFile(target + "Pilot.MDL");
+  }
 }
 
 TEST_F(CopyFiles, EveryLengthArrivesByteForByte) {

@@ -1,8 +1,8 @@
 // Copies every first-level folder of a source tree into a target folder with
 // the program's own copy routine, as the install copies the disc: every file
-// staged in one transaction with its journal, then all put in place, the
-// files they replace kept aside until the end. Prints the files and
-// seconds. Usage: copy_bench SOURCE TARGET
+// copied under a temporary name and put in place right after, in one
+// transaction with its journal, the files they replace kept aside until
+// the end. Prints the files and seconds. Usage: copy_bench SOURCE TARGET
 #include <windows.h>
 
 #include <cstdio>
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < folders.size(); ++i) {
           transaction.MakeFolder(target + "\\" + folders[i]);
           mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
-                              target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::Kept);
+                              target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::Kept,
+                              mirel::Placing::AtOnce);
         }
       }
       QueryPerformanceCounter(&staged);
