@@ -2,7 +2,9 @@
 
 #include "common/Failure.h"
 #include "install/KeptFiles.h"
+#include "install/MakeFolder.h"
 #include "platform/AtomicFile.h"
+#include "platform/Links.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
 
@@ -125,9 +127,9 @@ void FileTransaction::Record(JournalRecord record) {
 }
 
 void FileTransaction::MakeFolder(const std::string& path) {
-  if (ListingFinds(path, ListKind::WithFolders)) return;
+  if (!FolderToMake(path)) return;
   Record(RecordOf(Kind::Folder, path));
-  MakeDirectory(path);
+  MakeFolderReplacingDeadLink(path);
 }
 
 void FileTransaction::StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
@@ -191,7 +193,10 @@ void FileTransaction::Commit() {
   staged_.clear();
 }
 
-void FileTransaction::SaveFile(const std::string& path) {
+void FileTransaction::SaveFile(const std::string& linkOrPath) {
+  // Kept and put back where a link leads, as the safe write writes there:
+  // a copy beside the link, renamed over it, would cut it off.
+  const std::string path = ReplacementTargetOf(linkOrPath);
   if (!FileIsThere(path)) return;
   CopyBuffer buffer;
   auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };

@@ -62,7 +62,8 @@ class FileTransaction {
   void StageBytes(const std::string& target, const std::string& bytes, Replaced replaced);
   // Puts every staged file in its target's place, in the order staged.
   void Commit();
-  // The file's bytes as they are now are put back if the run is taken back.
+  // The file's bytes as they are now are put back if the run is taken back
+  // (for a link, those of the file it leads to, which stays a link).
   void SaveFile(const std::string& path);
   // The key's values as they are now (or its absence) are put back if the
   // run is taken back.

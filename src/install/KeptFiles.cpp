@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "platform/FileSystem.h"
+#include "platform/Links.h"
 
 namespace mirel {
 
@@ -16,6 +17,9 @@ void PutBackKeptFiles(const std::string& folder, const FileList& list) {
     // The kept copy's stored name, less its ending, is the user's own
     // spelling of the name ("Mirel.Cfg" for the disc's "mirel.cfg").
     const std::string original = kept.substr(0, kept.size() - std::strlen(kKeptEnding));
+    // A link bearing the name is no file of the add-on's (the install put its
+    // own in place of any link); deleted, under Wine, its target would go.
+    if (IsLink(original)) continue;
     if (FileIsThere(original)) DeleteAnyFile(original);
     RenameFile(kept, original);
   }

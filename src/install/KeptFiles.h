@@ -19,7 +19,8 @@ std::string KeptCopyPath(const std::string& storedPath);
 // backslash): when a kept copy is there, puts it back under the name it
 // had, in its own letter case, taking the place of the add-on's file of
 // that name. Names compare without regard to letter case, as the file
-// system's do. Names without a kept copy are passed over.
+// system's do. Names without a kept copy are passed over, and so are names
+// where a link stands: its kept copy stays.
 void PutBackKeptFiles(const std::string& folder, const FileList& list);
 
 }  // namespace mirel

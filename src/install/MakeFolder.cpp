@@ -5,12 +5,12 @@
 
 namespace mirel {
 
+bool FolderToMake(const std::string& path) {
+  return !ListingFinds(path, ListKind::WithFolders) || IsDeadLink(path);
+}
+
 void MakeFolder(const std::string& path) {
-  if (ListingFinds(path, ListKind::WithFolders) && !IsDeadLink(path)) return;
-  // A link left where the folder was, leading nowhere (an earlier
-  // uninstall removed its folder through it), would refuse every install
-  // with "File already exists".
-  MakeFolderReplacingDeadLink(path);
+  if (FolderToMake(path)) MakeFolderReplacingDeadLink(path);
 }
 
 }  // namespace mirel

@@ -122,9 +122,7 @@ void ReplaceFileAtomically(const std::string& target, const std::string& bytes) 
   UniqueFile file = MakeTemporaryBeside(target, "vis", temporary);
   WriteAll(file.Get(), bytes.data(), bytes.size(), temporary.Path());
   if (!FlushBeforeReplacing(file.Get())) ThrowLastError("flushing " + temporary.Path());
-  // Closing can still report a failed write, so it is checked here rather
-  // than left to the owner.
-  if (!CloseHandle(file.Release())) ThrowLastError("closing " + temporary.Path());
+  CloseWritten(file, temporary.Path());
   if (!MoveFileExA(temporary.Path().c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ThrowLastError("replacing " + target);

@@ -14,12 +14,6 @@
 namespace mirel {
 namespace {
 
-// Closing can still report a failed write, so it is checked rather than
-// left to the owner.
-void CloseChecked(UniqueFile& file, const std::string& path) {
-  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
-}
-
 // The NT form of a full path, which a rename through a handle takes:
 // \??\C:\... or, for a share, \??\UNC\server\...
 std::wstring NtPathOf(const std::string& path) {
@@ -109,7 +103,7 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
       throw;
     }
   }
-  CloseChecked(to, path);
+  CloseWritten(to, path);
   temporary.Keep();
   return path;
 }
@@ -120,7 +114,7 @@ std::string WriteTemporaryBeside(const std::string& target, const std::string& b
   UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
   made(temporary.Path());
   WriteAll(to.Get(), bytes.data(), bytes.size(), temporary.Path());
-  CloseChecked(to, temporary.Path());
+  CloseWritten(to, temporary.Path());
   std::string path = temporary.Path();
   temporary.Keep();
   return path;
@@ -159,18 +153,13 @@ AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& first
   made.Made(path);
   WriteAll(file.Get(), firstBytes.data(), firstBytes.size(), path);
   made.Keep();
-  handle_ = file.Release();
+  file_ = std::move(file);
 }
 
-AppendOnlyFile::~AppendOnlyFile() {
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-}
-
-void AppendOnlyFile::Append(const std::string& bytes) { WriteAll(handle_, bytes.data(), bytes.size(), path_); }
+void AppendOnlyFile::Append(const std::string& bytes) { WriteAll(file_.Get(), bytes.data(), bytes.size(), path_); }
 
 void AppendOnlyFile::Delete() {
-  HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-  if (handle != INVALID_HANDLE_VALUE && !CloseHandle(handle)) ThrowLastError("closing " + path_);
+  if (file_) CloseWritten(file_, path_);
   DeleteOneFile(path_);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Handles.h"
+
 namespace mirel {
 
 // Room for the bytes of a copy, kept from file to file of a run. A megabyte
@@ -82,7 +84,6 @@ void DeleteAnyFile(const std::string& path);
 class AppendOnlyFile {
  public:
   explicit AppendOnlyFile(const std::string& path, const std::string& firstBytes);
-  ~AppendOnlyFile();
   AppendOnlyFile(const AppendOnlyFile&) = delete;
   AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
   void Append(const std::string& bytes);
@@ -91,7 +92,7 @@ class AppendOnlyFile {
 
  private:
   std::string path_;
-  void* handle_;
+  UniqueFile file_;
 };
 
 // Thin checked wrappers: each throws a Failure when the system refuses.

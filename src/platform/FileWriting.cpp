@@ -4,6 +4,10 @@
 
 namespace mirel {
 
+void CloseWritten(UniqueFile& file, const std::string& path) {
+  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
+}
+
 void WriteAll(HANDLE file, const char* bytes, size_t count, const std::string& path) {
   while (count > 0) {
     DWORD wrote = 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Handles.h"
+
 namespace mirel {
 
 // Writes count bytes, however many calls it takes. A full disk can show as
@@ -15,6 +17,10 @@ namespace mirel {
 // that writes none: that is "Disk full", never a short file passed for a
 // whole one.
 void WriteAll(HANDLE file, const char* bytes, size_t count, const std::string& path);
+
+// Closes a file that was written, reporting a failure: closing can still
+// report a failed write, so it is not left to the file's owner.
+void CloseWritten(UniqueFile& file, const std::string& path);
 
 // A file being made, deleted again on the way out unless kept. Declared
 // before the file's handle, so that the handle is closed first and the
