@@ -170,14 +170,17 @@ TEST_F(CopyFiles, HiddenAndSystemFilesAreNeitherListedNorCopied) {
   EXPECT_FALSE(testing::FileExists(target + "system.bgl"));
 }
 
+// Both ways of placing copied files: all at the commit (the season
+// switch), each right after its copy (the install).
+const struct {
+  const char* what;
+  Placing placing;
+} kPlacings[] = {{"at commit", Placing::AtCommit}, {"at once", Placing::AtOnce}};
+
 // Staged or each put in place at once, a run that fails part-way is taken
 // back whole: the file it replaced is back with its bytes.
 TEST_F(CopyFiles, FailedCopyStopsAtThatFileAndTakesTheRunBack) {
-  const struct {
-    const char* what;
-    Placing placing;
-  } cases[] = {{"at commit", Placing::AtCommit}, {"at once", Placing::AtOnce}};
-  for (const auto& c : cases) {
+  for (const auto& c : kPlacings) {
     SCOPED_TRACE(c.what);
     disc.WriteFile("SCENERY\\a.bgl", "a");
     disc.WriteFile("SCENERY\\c.bgl", "c");
@@ -228,11 +231,7 @@ TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceBeforeTheNext) {
 // with the kept ending beside the add-on's, never replaced by it; and back
 // in its place, bytes and name, when the run fails later.
 TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
-  const struct {
-    const char* what;
-    Placing placing;
-  } cases[] = {{"at commit", Placing::AtCommit}, {"at once", Placing::AtOnce}};
-  for (const auto& c : cases) {
+  for (const auto& c : kPlacings) {
     SCOPED_TRACE(c.what);
     disc.WriteFile("SCENERY\\pilot.mdl", "the add-on's pilot");
     disc.WriteFile("Mirel\\SCENERY\\Pilot.MDL", "the user's own pilot");
