@@ -8,12 +8,6 @@
 namespace mirel {
 namespace {
 
-// The listing gives bare names; they lie in the folder the pattern names.
-std::string FolderOfPattern(const std::string& pattern) {
-  size_t end = pattern.find_last_of("\\/:");
-  return end == std::string::npos ? std::string() : pattern.substr(0, end + 1);
-}
-
 void DeleteUnlessLink(const std::string& path, KeptEntries& kept) {
   if (IsLink(path)) {
     kept.push_back({path, KeptBecause::FileLink});
@@ -37,14 +31,6 @@ void DeleteListedFiles(const std::string& folder, const FileList& list, KeptEntr
 void DeleteListedFiles(const std::string& folder, const FileList& list) {
   KeptEntries kept;
   DeleteListedFiles(folder, list, kept);
-}
-
-void DeleteFileIfPresent(const std::string& path) {
-  const std::string folder = FolderOfPattern(path);
-  KeptEntries kept;
-  for (const std::string& name : ListDirectory(path, ListKind::PlainFiles)) {
-    DeleteUnlessLink(folder + name, kept);
-  }
 }
 
 void RemoveFolderIfEmpty(const std::string& path, KeptEntries& kept) {

@@ -29,10 +29,6 @@ using KeptEntries = std::vector<KeptEntry>;
 void DeleteListedFiles(const std::string& folder, const FileList& list, KeptEntries& kept);
 void DeleteListedFiles(const std::string& folder, const FileList& list);
 
-// Deletes every plain file that path (which may hold * and ?) matches, but
-// links. Hidden and system files and folders are never matched.
-void DeleteFileIfPresent(const std::string& path);
-
 // Removes the folder (no trailing backslash) when it is there, is no link
 // and holds nothing at all; a folder left in place is noted in kept.
 void RemoveFolderIfEmpty(const std::string& path, KeptEntries& kept);

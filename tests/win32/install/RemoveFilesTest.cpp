@@ -25,37 +25,6 @@ void MakeMatchingNames(const TempFolder& folder) {
   folder.MakeFolder("dir.bgl");
 }
 
-TEST(DeleteFileIfPresent, DeletesEveryPlainFileThePatternMatchesAndNothingElse) {
-  const Paths untouchable = {"dir.bgl\\", "hidden.bgl", "system.bgl"};
-  const struct {
-    const char* pattern;
-    Paths left;  // besides the untouchable ones
-  } cases[] = {
-      {"*.bgl", {"c.txt"}},
-      {"?.bgl", {"ab.bgl", "c.txt"}},
-      {"ab.bgl", {"a.bgl", "b.bgl", "c.txt"}},
-      {"*.*", {}},
-      {"none.*", {"a.bgl", "ab.bgl", "b.bgl", "c.txt"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    TempFolder folder;
-    MakeMatchingNames(folder);
-
-    DeleteFileIfPresent(folder / c.pattern);
-
-    Paths left = c.left;
-    left.insert(left.end(), untouchable.begin(), untouchable.end());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(TreeBelow(folder.Path()), left);
-  }
-}
-
-TEST(DeleteFileIfPresent, MissingFolderIsNoFailure) {
-  TempFolder folder;
-  EXPECT_NO_THROW(DeleteFileIfPresent(folder / "Gone\\*.*"));
-}
-
 TEST(DeleteListedFiles, DeletesExactlyTheListedNamesInTheFolderHoweverItIsWritten) {
   const FileList list = {"a.bgl", "gone.bgl", "dir.bgl", "hidden.bgl", "?.bgl", "*.bgl"};
   for (const char* ending : {"", "\\", "/"}) {
