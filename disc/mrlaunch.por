@@ -36,3 +36,9 @@ LanguageName = Português
 30 Instalar o Scenery Mirel
 31 A copiar o ficheiro
 32 O Scenery Mirel foi desinstalado.
+
+; 33 to 47: the windows, the screens' areas, screen readers, one launcher at a time.
+
+; 48 to 59: the progress of a long copy and its Cancel.
+
+; 60 to 100: the install, the season switch, the uninstall and the record of what they did.

@@ -2,7 +2,9 @@
 
 #include "common/Failure.h"
 #include "common/Rounding.h"
+#include "i18n/BuiltInTexts.h"
 #include "i18n/MessageNumber.h"
+#include "i18n/MessageNumbers.h"
 
 namespace mirel {
 namespace {
@@ -30,6 +32,12 @@ const std::string& MessageTable::Text(int number, int language) const {
 void MessageTable::Set(int number, int language, const std::string& text) {
   CheckIndex(number, language);
   texts_[number][language] = text;
+}
+
+std::string Languages::Message(int number) const {
+  const std::string& text = Messages.Text(number, CurrentLanguage);
+  if (text.empty() && number >= msg::kFirstAdded) return BuiltInText(number);
+  return text;
 }
 
 int16_t LanguageOfRecord(const std::string& recorded, const LanguageFlags& present) {

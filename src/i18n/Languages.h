@@ -49,7 +49,9 @@ struct Languages {
   int16_t CurrentLanguage = 0;
 
   // Message number in CurrentLanguage, looked up at the moment it is shown.
-  const std::string& Message(int number) const { return Messages.Text(number, CurrentLanguage); }
+  // From msg::kFirstAdded on, a message the language's file lacks is the
+  // built-in English text.
+  std::string Message(int number) const;
 };
 
 }  // namespace mirel

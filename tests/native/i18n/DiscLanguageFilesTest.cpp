@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Rounding.h"
+#include "i18n/BuiltInTexts.h"
 #include "i18n/LanguageText.h"
 #include "i18n/MessageNumber.h"
 
@@ -45,6 +46,25 @@ TEST_P(DiscLanguageFile, GivesEveryUsedMessageAndTheName) {
   EXPECT_EQ(languages.LanguageNames[GetParam()], kNames[GetParam()]);
   for (int number : kUsedMessages) {
     EXPECT_NE(languages.Messages.Text(number, GetParam()), "") << "message " << number;
+  }
+  // The built-in English is for discs made before a message existed; this
+  // disc has every one in every language.
+  for (int number : NumbersWithBuiltInText()) {
+    EXPECT_NE(languages.Messages.Text(number, GetParam()), "") << "message " << number;
+  }
+}
+
+// A translation that is the English text left in place shows English to
+// a user who chose another language; only a text that is all names (or
+// numbers) may be the same.
+TEST_P(DiscLanguageFile, AddedMessagesAreInTheirOwnLanguage) {
+  if (GetParam() == 0) return;
+  Languages languages;
+  ASSERT_NO_THROW(ReadLanguageText(content, GetParam(), languages));
+  for (int number : NumbersWithBuiltInText()) {
+    const std::string& text = languages.Messages.Text(number, GetParam());
+    if (text.find(' ') == std::string::npos) continue;
+    EXPECT_NE(text, BuiltInText(number)) << "message " << number << " is the English text";
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include "common/Failure.h"
 #include "FailureCode.h"
+#include "i18n/BuiltInTexts.h"
 #include "i18n/Languages.h"
+#include "i18n/MessageNumbers.h"
 
 #include <memory>
 
@@ -46,6 +48,53 @@ TEST(LanguageOfRecord, ReadsTheNumberAsTheLanguageFilesDoAndFallsBackToTheFirstP
     SCOPED_TRACE(std::string("Language \"") + c.recorded + "\" with files " + c.presentFlags);
     for (size_t i = 0; i < present->size(); ++i) (*present)[i] = c.presentFlags[i] == '1';
     EXPECT_EQ(LanguageOfRecord(c.recorded, *present), c.language);
+  }
+}
+
+
+// The launcher's first 32 messages have no fall-back, as they never had:
+// a language file without one shows it empty. Every later one falls back
+// to its English text, and a language's own text wins over it.
+TEST(MessageTable, AddedMessagesFallBackToTheirBuiltInText) {
+  Languages languages;
+  languages.CurrentLanguage = 3;
+  EXPECT_EQ(languages.Message(msg::Uninstalled), "");
+  for (int number : NumbersWithBuiltInText()) {
+    SCOPED_TRACE(number);
+    ASSERT_GE(number, msg::kFirstAdded);
+    EXPECT_EQ(languages.Message(number), BuiltInText(number));
+    EXPECT_NE(languages.Message(number), "");
+    languages.Messages.Set(number, 3, "Eigener Text");
+    EXPECT_EQ(languages.Message(number), "Eigener Text");
+  }
+  EXPECT_STREQ(BuiltInText(msg::Uninstalled), "");
+}
+
+TEST(MessageTable, BuiltInTextsAreInAscendingOrderOnce) {
+  const std::vector<int> numbers = NumbersWithBuiltInText();
+  for (size_t i = 1; i < numbers.size(); ++i) EXPECT_LT(numbers[i - 1], numbers[i]);
+  for (int number : numbers) EXPECT_LE(number, kMessageCount - 1);
+}
+
+TEST(MessageText, FillInPutsEachArgumentWhereItsNumberStands) {
+  const struct {
+    const char* text;
+    std::vector<std::string> arguments;
+    const char* filled;
+  } cases[] = {
+      {"%1 is held by %2.", {"world.vis", "FS6"}, "world.vis is held by FS6."},
+      {"%2 hält %1 offen.", {"world.vis", "FS6"}, "FS6 hält world.vis offen."},
+      {"100% done", {"x"}, "100% done"},
+      {"%3 stays", {"a", "b"}, "%3 stays"},
+      {"ends in %", {"a"}, "ends in %"},
+      {"%1%1", {"ab"}, "abab"},
+      // An argument is never read again for numbers: a path with "%2" in
+      // it stays as it is.
+      {"%1 and %2", {"C:\%2", "x"}, "C:\%2 and x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FillIn(c.text, c.arguments), c.filled);
   }
 }
 

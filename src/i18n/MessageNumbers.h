@@ -1,0 +1,51 @@
+#pragma once
+// Every message by its name. The numbers are the language files' own: a
+// file's line "27 ..." is message UninstallTitle. Numbers 1 to 32 are the
+// launcher's first texts; from 33 on, the texts that later releases added,
+// each with a built-in English text (BuiltInText) for a disc whose
+// language files lack it. The blocks below are kept apart by the part of
+// the program that shows them.
+
+namespace mirel::msg {
+
+constexpr int CreditsCaption = 1;
+constexpr int NoSimulatorTitle = 4;
+constexpr int NoSimulator = 5;  // also before the simulator's folder: no library there
+constexpr int StandingCaption = 6;
+constexpr int SpringName = 7;
+constexpr int SummerName = 8;
+constexpr int FallName = 9;
+constexpr int WinterName = 10;
+constexpr int NoRoom = 12;
+constexpr int NoRoomAdvice = 13;
+constexpr int InstallTitle = 14;
+constexpr int InstallQuestion = 15;
+constexpr int InstallQuestionSize = 16;
+constexpr int Installed = 17;
+constexpr int InstalledSeason = 18;
+constexpr int NoSimulatorToInstallInto = 19;
+constexpr int ChooseInstallFolder = 20;
+constexpr int NoSpaceCaption = 21;
+constexpr int SeasonCaption = 22;
+constexpr int SeasonTitle = 24;
+constexpr int SeasonQuestion = 25;
+constexpr int SeasonSwitched = 26;
+constexpr int Uninstall = 27;  // the trash image's caption, the uninstall's title and question
+constexpr int Launch = 28;
+constexpr int CreditsHover = 29;
+constexpr int InstallHover = 30;
+constexpr int Copying = 31;
+constexpr int Uninstalled = 32;
+
+// The first number with a built-in English text.
+constexpr int kFirstAdded = 33;
+
+// 33 to 47: the windows, the screens' areas, screen readers, one launcher
+// at a time.
+
+// 48 to 59: the progress of a long copy and its Cancel.
+
+// 60 to 100: the install, the season switch, the uninstall and the record
+// of what they did.
+
+}  // namespace mirel::msg
