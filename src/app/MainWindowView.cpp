@@ -12,7 +12,7 @@ int MainWindowView::ShowMessage(const std::string& text, unsigned style, const s
   return ui::ShowMessageBox(form_.Handle(), text, style, title);
 }
 
-void MainWindowView::EndProgram() { EndProcess(0); }
+void MainWindowView::EndProgram(int exitCode) { EndProcess(static_cast<unsigned>(exitCode)); }
 
 void MainWindowView::SetCaption(const std::string& caption) { form_.SetCaption(caption); }
 std::string MainWindowView::Caption() const { return form_.Caption(); }

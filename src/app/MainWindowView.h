@@ -14,7 +14,7 @@ class MainWindowView : public MainView {
   explicit MainWindowView(FrmMain& form) : form_(form) {}
 
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
-  [[noreturn]] void EndProgram() override;
+  [[noreturn]] void EndProgram(int exitCode = kExitDone) override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
   void SetVisible(MainControl control, bool visible) override;

@@ -95,7 +95,8 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     state.Lang.CurrentLanguage = LanguageOfRecord(language, state.Lang.LanguagePresent);
     PrepareLibraryEntry(state);
     UninstallScenery(state, view);
-    view.EndProgram();
+    // Declined or refused: a completed uninstall has ended the program.
+    view.EndProgram(kExitRefused);
   }
   LoadPictureIfPresent(view, "seas_off.bmp");
   view.FitFormToPicture();

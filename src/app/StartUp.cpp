@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RefreshMainWindow.h"
+#include "commands/RunRecovery.h"
 #include "common/DiskError.h"
 #include "common/Failure.h"
 #include "common/Paths.h"
@@ -28,7 +29,7 @@ void Guarded(MainView& view, Step step) {
   } catch (const std::exception& exception) {
     failure = ReportOf(exception);
   }
-  if (ShowDiskError(view, failure.code, failure.text) != DiskErrorResult::Resume) view.EndProgram();
+  if (ShowDiskError(view, failure.code, failure.text) != DiskErrorResult::Resume) view.EndProgram(kExitFailed);
 }
 
 constexpr MainControl kScaleOrder[] = {
@@ -50,12 +51,15 @@ void StartUp(SharedState& state, MainView& view) {
     // A failing test counts as finding the folder.
     bool found = true;
     Guarded(view, [&] { found = ListingFinds("WINTER", ListKind::WithFolders); });
-    if (!found) view.EndProgram();
+    if (!found) view.EndProgram(kExitRefused);
     state.InstallDirSwitch = 1;
     Guarded(view, [&] { ChangeToDirectory(CurrentDirectory()); });
   }
 
   Guarded(view, [&] { LoadLanguages(state.Lang); });
+  // What a run that was killed left is taken back before anything is
+  // decided from the registry or the disc, and before /UNINSTALL acts.
+  Guarded(view, [&] { RecoverAtStartUp(state, view); });
   Guarded(view, [&] { view.SetCaption(state.Lang.Message(6)); });
   Guarded(view, [&] { state.SourceDir = WithTrailingBackslash(CurrentDirectory()); });
   Guarded(view, [&] { view.CentreFormOnScreen(); });

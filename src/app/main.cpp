@@ -9,9 +9,11 @@
 #include "app/MainWindowView.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
+#include "app/UninstallPhases.h"
 #include "commands/SharedState.h"
 #include "common/CommandRunner.h"
 #include "platform/Process.h"
+#include "platform/ProtectedFolder.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
@@ -23,14 +25,19 @@ class NoWindowPort : public mirel::MessagePort {
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
     return mirel::ui::ShowMessageBox(nullptr, text, style, title);
   }
-  [[noreturn]] void EndProgram() override { mirel::EndProcess(1); }
+  [[noreturn]] void EndProgram(int exitCode) override { mirel::EndProcess(static_cast<unsigned>(exitCode)); }
 };
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  static mirel::SharedState state;
+  state.CommandLine = mirel::ArgumentsOf(GetCommandLineA());
+  // The second part of an uninstall runs while its first part, which holds
+  // the one-launcher lock for it, waits for its report.
+  const bool secondPart = mirel::TakeSecondPartOfUninstall(state);
   // Before anything else: a second start changes nothing.
-  if (!mirel::StartAsOnlyLauncher(mirel::ArgumentsOf(GetCommandLineA()))) return 0;
+  if (!secondPart && !mirel::StartAsOnlyLauncher(state.CommandLine)) return mirel::kExitRefused;
   // A disc drive without a disc must come back as "not ready" to the code
   // that asked, not as the system's own "insert a disk" box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -39,11 +46,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // control. Loading them at start cost more than anything else before the
   // first window.
 
-  static mirel::SharedState state;
-  state.CommandLine = mirel::ArgumentsOf(GetCommandLineA());
   NoWindowPort noWindow;
   mirel::MessagePort* port = &noWindow;
   try {
+    state.ProgramPlace = mirel::ProgramPlace();
+    int exitCode = mirel::kExitDone;
+    if (!secondPart && mirel::RunFirstPartOfUninstall(state, exitCode)) return exitCode;
     static mirel::FrmMain frmMain;
     static mirel::MainWindowView view(frmMain);
     port = &view;

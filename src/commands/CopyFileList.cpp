@@ -45,9 +45,5 @@ void CopyFileList(SharedState& state, MainView& view, const FileList& list, cons
       [&](const std::string& name, uint64_t bytes) { progress.BlockDone(name, bytes); }, placing);
 }
 
-std::string JournalPath(const SharedState& state) {
-  const bool simulatorThere = !state.SimDir.empty() && ListingFinds(state.SimDir, ListKind::FoldersOnly);
-  return JoinPath(simulatorThere ? state.SimDir : state.InstallDir, kJournalName);
-}
 
 }  // namespace mirel

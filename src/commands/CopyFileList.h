@@ -5,6 +5,7 @@
 
 #include "commands/MainView.h"
 #include "commands/SharedState.h"
+#include "install/CopyFiles.h"
 #include "install/FileLists.h"
 #include "install/FileTransaction.h"
 
@@ -47,13 +48,6 @@ uint64_t BytesToCopy(const FileList& list, const std::string& source);
 // shows the bytes. A failure stops the run at that file and passes on.
 void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
                   const std::string& target, FileTransaction& transaction, CopyProgress& progress,
-                  Replaced replaced = Replaced::Discarded, Placing placing = Placing::AtCommit);
-
-// Where the install and the season switch keep their journal, so that
-// each finds what the other left: in the simulator's folder, below which
-// the install writes most of its files, or the add-on's folder when no
-// simulator folder is there.
-constexpr const char* kJournalName = "mrlaunch.jnl";
-std::string JournalPath(const SharedState& state);
+                  Replaced replaced, Placing placing);
 
 }  // namespace mirel

@@ -5,17 +5,24 @@
 
 #include "commands/CopyFileList.h"
 #include "commands/LibraryRegistration.h"
+#include "commands/RunRecovery.h"
 #include "commands/SeasonCommand.h"
 #include "commands/TakenBack.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
-#include "install/MakeFolder.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "install/PatchFile.h"
+#include "install/PreCheck.h"
+#include "install/RecordPaths.h"
+#include "library/LibraryCodec.h"
+#include "library/LibraryGuard.h"
 #include "library/SceneryLibraryFile.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
+#include "platform/Process.h"
 #include "platform/Registry.h"
 #include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
@@ -24,19 +31,8 @@
 namespace mirel {
 namespace {
 
-namespace message {
-constexpr int NoLibrary = 5;
-constexpr int NoRoom = 12;
-constexpr int NoRoomAdvice = 13;
-constexpr int Title = 14;
-constexpr int Question = 15;
-constexpr int QuestionSize = 16;
-constexpr int Installed = 17;
-constexpr int InstalledSeason = 18;
-constexpr int NoSimulator = 19;
-}  // namespace message
-
 constexpr const char* kPatchFile = "mun_ptc.bin";
+constexpr const char* kLauncher = "mrlaunch.exe";
 
 // The size the question names, in millions of bytes: the add-on's size as
 // the disc was made, whatever the files on it take now.
@@ -45,33 +41,30 @@ constexpr const char* kStatedMegabytes = "65";
 constexpr unsigned kRefusal = BoxStyle::Critical | BoxStyle::Ok;
 
 // One list of the install's copy: its files, the folder they come from and
-// the one they go to, and what becomes of the files they replace.
+// the one they go to.
 struct CopyRow {
   const FileList& list;
   std::string source;
   std::string target;
-  Replaced replaced;
 };
 
 // The seven lists every install copies, in their order; the season's
-// textures follow them into d's TEXTURE folder. A file in the simulator's
-// own folders that the copy replaces is the user's and is kept, unless an
-// installation is recorded: then every file of the disc's names there was
-// put there by the add-on (and a user's original, if there was one, is
-// kept already).
-std::vector<CopyRow> InstallLists(const SharedState& state, const std::string& d, bool installationRecorded) {
+// textures follow them into d's TEXTURE folder. What a copy finds in its
+// target's place is the add-on's own only when the record of the install
+// says so and its bytes are the ones placed; anything else is the user's,
+// and is kept.
+std::vector<CopyRow> InstallLists(const SharedState& state, const std::string& d) {
   const FileLists& lists = state.Files;
   const std::string& source = state.SourceDir;
   const std::string& sim = state.SimDir;
-  const Replaced users = installationRecorded ? Replaced::Discarded : Replaced::Kept;
   return {
-      {lists.SceneryList, JoinPath(source, "SCENERY"), JoinPath(d, "SCENERY"), Replaced::Discarded},
-      {lists.TextureList, JoinPath(source, "TEXTURE"), JoinPath(d, "TEXTURE"), Replaced::Discarded},
-      {lists.ModList, JoinPath(source, "MOD"), JoinPath(sim, simulator::kPilots), users},
-      {lists.VidList, JoinPath(source, "VID"), JoinPath(sim, simulator::kVideos), users},
-      {lists.AdvList, JoinPath(source, "ADV"), JoinPath(sim, simulator::kAdventures), users},
-      {lists.WavList, JoinPath(source, "WAV_WPP"), JoinPath(sim, simulator::kAdventureSounds), users},
-      {lists.BglList, JoinPath(source, "SC_BGL"), d, Replaced::Discarded},
+      {lists.SceneryList, JoinPath(source, "SCENERY"), JoinPath(d, "SCENERY")},
+      {lists.TextureList, JoinPath(source, "TEXTURE"), JoinPath(d, "TEXTURE")},
+      {lists.ModList, JoinPath(source, "MOD"), JoinPath(sim, simulator::kPilots)},
+      {lists.VidList, JoinPath(source, "VID"), JoinPath(sim, simulator::kVideos)},
+      {lists.AdvList, JoinPath(source, "ADV"), JoinPath(sim, simulator::kAdventures)},
+      {lists.WavList, JoinPath(source, "WAV_WPP"), JoinPath(sim, simulator::kAdventureSounds)},
+      {lists.BglList, JoinPath(source, "SC_BGL"), d},
   };
 }
 
@@ -80,13 +73,37 @@ bool InstallationRecorded() {
   return RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, installedTo);
 }
 
+// The launcher's language files that came with it, by their names.
+std::vector<std::string> LanguageFileNames(const SharedState& state) {
+  std::vector<std::string> names;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    if (state.Lang.LanguagePresent[static_cast<size_t>(i)]) names.push_back(std::string("mrlaunch.") + kLanguageCodes[static_cast<size_t>(i)]);
+  }
+  return names;
+}
+
+// Every file the install will write, in the order it writes them.
+std::vector<PlannedFile> PlannedFiles(const SharedState& state, int16_t season) {
+  std::vector<PlannedFile> files;
+  for (const CopyRow& row : InstallLists(state, state.InstallDir)) {
+    for (const std::string& name : row.list) files.push_back({JoinPath(row.target, name), true});
+  }
+  for (const std::string& name : state.Files.ByIndex(season)) {
+    files.push_back({JoinPath(JoinPath(state.InstallDir, "TEXTURE"), name), true});
+  }
+  files.push_back({JoinPath(state.SimDir, simulator::kPatchTarget), false});
+  files.push_back({state.WorldVisPath, false});
+  files.push_back({JoinPath(state.ProgramPlace, kLauncher), false});
+  for (const std::string& name : LanguageFileNames(state)) files.push_back({JoinPath(state.ProgramPlace, name), false});
+  return files;
+}
+
 // What the installed files take, in KiB as the list of installed programs
 // shows it: every file of the install's lists and of the season, where it
 // was copied to.
 uint32_t InstalledKibibytes(const SharedState& state, int16_t season) {
-  std::vector<CopyRow> rows = InstallLists(state, state.InstallDir, false);
-  rows.push_back({state.Files.ByIndex(season), std::string(), JoinPath(state.InstallDir, "TEXTURE"),
-                  Replaced::Discarded});
+  std::vector<CopyRow> rows = InstallLists(state, state.InstallDir);
+  rows.push_back({state.Files.ByIndex(season), std::string(), JoinPath(state.InstallDir, "TEXTURE")});
   uint64_t bytes = 0;
   for (const CopyRow& row : rows) {
     for (const std::string& name : row.list) bytes += FileSizeOf(JoinPath(row.target, name));
@@ -94,11 +111,13 @@ uint32_t InstalledKibibytes(const SharedState& state, int16_t season) {
   return static_cast<uint32_t>((bytes + 1023) / 1024);
 }
 
-// The uninstall entry starts the program from the disc. Its path is
-// quoted: unquoted, a disc folder with blanks ("C:\Mirel CD\") would make
-// the system try "C:\Mirel.exe" first, with the uninstaller's rights.
-std::string UninstallCommandLine(const std::string& sourceDir) {
-  return "\"" + sourceDir + "mrlaunch\" /UNINSTALL /INSTALLDIR" + sourceDir;
+// The uninstall entry starts the launcher that the install keeps in the
+// program's own place, so that the add-on can be removed without the disc;
+// it reads its language files from there. Its path is quoted: unquoted, a
+// folder with blanks ("C:\Program Files\...") would make the system try
+// "C:\Program.exe" first, with the uninstaller's rights.
+std::string UninstallCommandLine(const std::string& place) {
+  return "\"" + JoinPath(place, kLauncher) + "\" /UNINSTALL /INSTALLDIR" + WithTrailingBackslash(place);
 }
 
 // Writes every value, then reports the ones that did not take: without
@@ -118,13 +137,12 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
       {registry::kProductKey, registry::kInstalledFrom, state.SourceDir},
       {registry::kProductKey, registry::kLanguage, std::to_string(state.Lang.CurrentLanguage)},
       {registry::kUninstallKey, registry::kDisplayName, registry::kDisplayNameText},
-      {registry::kUninstallKey, registry::kUninstallString, UninstallCommandLine(state.SourceDir)},
+      {registry::kUninstallKey, registry::kUninstallString, UninstallCommandLine(state.ProgramPlace)},
       // What the list of installed programs shows of a finished product.
       {registry::kUninstallKey, registry::kDisplayVersion, registry::kDisplayVersionText},
       {registry::kUninstallKey, registry::kPublisher, registry::kPublisherText},
       {registry::kUninstallKey, registry::kInstallLocation, state.InstallDir},
-      // The list of installed programs shows the disc's program's icon.
-      {registry::kUninstallKey, registry::kDisplayIcon, state.SourceDir + "mrlaunch.exe"},
+      {registry::kUninstallKey, registry::kDisplayIcon, JoinPath(state.ProgramPlace, kLauncher)},
   };
   const struct {
     const char* name;
@@ -153,6 +171,31 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
   }
 }
 
+// The launcher and its language files, kept in the program's place for
+// the uninstall.
+void KeepLauncher(SharedState& state, FileTransaction& transaction) {
+  CopyBuffer buffer;
+  auto none = [](uint64_t) {};
+  transaction.CopyInPlace(ThisProgramPath(), JoinPath(state.ProgramPlace, kLauncher), buffer, none,
+                          Replaced::Discarded);
+  for (const std::string& name : LanguageFileNames(state)) {
+    transaction.CopyInPlace(JoinPath(state.SourceDir, name), JoinPath(state.ProgramPlace, name), buffer, none,
+                            Replaced::Discarded);
+  }
+}
+
+// The library is changed in memory and goes in as one more file of the
+// run: its old bytes stay aside until the run is done. Each step that can
+// fail is under the disk error dialog; an answer that gives up leaves as
+// the failure, which the run takes back.
+void RegisterInLibrary(SharedState& state, MainView& view, FileTransaction& transaction) {
+  if (!AddAddOnArea(state, view)) return;
+  const std::string bytes = LayOutSceneryLibrary(state.SceneryLibrary);
+  RunGuardedStep(view, [&] { transaction.StageBytes(state.WorldVisPath, bytes); });
+  RunGuardedStep(view, [&] { transaction.Commit(); });
+  transaction.Installed().AddArea(state.NewLibraryEntry.Title);
+}
+
 // The season is taken once, from the date the install began: the textures
 // copied, the recorded season and the report must name the same one even
 // when the install runs past midnight into another season. Every change
@@ -161,29 +204,84 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
 bool Install(SharedState& state, MainView& view, const std::string& title, const CalendarDate& today) {
   const Languages& lang = state.Lang;
   const int16_t season = SeasonOf(today);
-  FileTransaction transaction(JournalPath(state));
+  const InstalledRecord installed = ReadInstalledRecord(state.ProgramPlace);
+  const RunStart start{state.ProgramPlace, "install", {state.SimDir, state.InstallDir, std::string()},
+                       state.Lang.CurrentLanguage, installed.Empty() && InstallationRecorded()};
+  FileTransaction transaction(start, installed);
   try {
     InstallFiles(state, view, transaction, state.InstallDir, season);
-    AtStep("registering the add-on's area in the scenery library " + state.WorldVisPath, [&] {
-      transaction.SaveFile(state.WorldVisPath);
-      RegisterAddOnArea(state, view);
-    });
+    AtStep("keeping the launcher for the uninstall in " + state.ProgramPlace,
+           [&] { KeepLauncher(state, transaction); });
+    AtStep("registering the add-on's area in the scenery library " + state.WorldVisPath,
+           [&] { RegisterInLibrary(state, view, transaction); });
     transaction.SaveRegistryKey(registry::kProductKey);
     transaction.SaveRegistryKey(registry::kUninstallKey);
     RecordInstallation(state, season, today);
-    transaction.Finish();
+    transaction.Installed().AddKey(registry::kUninstallKey);
+    transaction.Installed().AddKey(registry::kProductKey);
+    InstalledRecord after;
+    transaction.Finish(after);
   } catch (const CopyCancelled&) {
-    transaction.RollBack();
-    view.SetPointer(PointerShape::Default);
+    TakeBackAfterCancel(state, view, transaction, Run::Install);
     return false;
   } catch (const Failure& failure) {
-    TakeBackAndThrow(transaction, failure, "install");
+    TakeBackAndThrow(state, transaction, failure, Run::Install);
   }
   const std::string& seasonName = state.SeasonNames[static_cast<size_t>(season)];
-  view.ShowMessage(lang.Message(message::Installed) + " " + state.InstallDir + "\r\n" +
-                       lang.Message(message::InstalledSeason) + " : " + seasonName,
+  view.ShowMessage(lang.Message(msg::Installed) + " " + state.InstallDir + "\r\n" +
+                       lang.Message(msg::InstalledSeason) + " : " + seasonName,
                    BoxStyle::Ok, title);
   state.IsInstalled = true;
+  return true;
+}
+
+// Told before anything changes; each text says that nothing has changed
+// yet. A file held by another program can be let go: the user is asked to
+// close it and try again.
+bool NothingInTheWay(SharedState& state, MainView& view, const std::string& title, int16_t season) {
+  const Languages& lang = state.Lang;
+  for (;;) {
+    HeldFolders folders({state.SimDir, state.InstallDir, state.ProgramPlace});
+    const Trouble trouble = FindTrouble(folders, PlannedFiles(state, season));
+    switch (trouble.kind) {
+      case Trouble::Kind::None:
+        return true;
+      case Trouble::Kind::InUse:
+      case Trouble::Kind::Denied: {
+        const int text = trouble.kind == Trouble::Kind::InUse ? msg::FileInUse : msg::FileLocked;
+        const int answer = view.ShowMessage(FillIn(lang.Message(text), {trouble.path}),
+                                            BoxStyle::RetryCancel | BoxStyle::Exclamation, title);
+        if (answer == Answer::Retry) continue;
+        return false;
+      }
+      case Trouble::Kind::Link:
+        view.ShowMessage(FillIn(lang.Message(msg::NoLinks), {trouble.path}), kRefusal, title);
+        return false;
+      case Trouble::Kind::NameTooLong:
+        view.ShowMessage(FillIn(lang.Message(msg::KeptNameTooLong), {trouble.path}), kRefusal, title);
+        return false;
+    }
+  }
+}
+
+// The folders the install writes into must be full paths on a drive that
+// the record can hold, and the add-on can be installed only where the
+// record of an earlier install says it is.
+bool PlaceIsFit(const SharedState& state, MainView& view, const std::string& title) {
+  const Languages& lang = state.Lang;
+  const RecordRoots roots{state.SimDir, state.InstallDir, std::string()};
+  if (!AreRecordRoots(roots)) {
+    const std::string& odd = CanonicalDrivePath(state.SimDir).empty() ? state.SimDir : state.InstallDir;
+    view.ShowMessage(FillIn(lang.Message(msg::NotOnADrive), {odd}), kRefusal, title);
+    return false;
+  }
+  const InstalledRecord installed = ReadInstalledRecord(state.ProgramPlace);
+  if (!installed.Empty() && (!SamePath(installed.roots.addOn, state.InstallDir) ||
+                             !SamePath(installed.roots.simulator, state.SimDir))) {
+    view.ShowMessage(FillIn(lang.Message(msg::InstalledElsewhere), {installed.roots.addOn, state.InstallDir}),
+                     kRefusal, title);
+    return false;
+  }
   return true;
 }
 
@@ -200,7 +298,7 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   state.Files.FilesCopied = 0;
   view.SetPointer(PointerShape::Hourglass);
 
-  const std::vector<CopyRow> rows = InstallLists(state, d, InstallationRecorded());
+  const std::vector<CopyRow> rows = InstallLists(state, d);
   {
     uint64_t total = BytesToCopy(state.Files.ByIndex(season), JoinPath(state.SourceDir, SeasonSourceFolder(season)));
     for (const CopyRow& row : rows) total += BytesToCopy(row.list, row.source);
@@ -212,7 +310,7 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
     // twice as long.
     AtStep("copying the add-on's files", [&] {
       for (const CopyRow& row : rows) {
-        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, row.replaced,
+        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, Replaced::ByRecord,
                      Placing::AtOnce);
       }
     });
@@ -226,9 +324,7 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   const std::string target = JoinPath(state.SimDir, simulator::kPatchTarget);
   AtStep("patching " + target, [&] {
     std::string patched;
-    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patched)) {
-      transaction.StageBytes(target, patched, Replaced::Discarded);
-    }
+    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patched)) transaction.StageBytes(target, patched);
   });
   AtStep("putting the patched file in place", [&] { transaction.Commit(); });
 }
@@ -236,32 +332,32 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
 void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& today,
                        const std::function<void()>& refresh) {
   const Languages& lang = state.Lang;
-  const std::string title = lang.Message(message::Title);
+  const std::string title = lang.Message(msg::InstallTitle);
   if (state.SimDir.empty()) {
-    view.ShowMessage(lang.Message(message::NoSimulator), kRefusal, title);
-    view.EndProgram();
+    view.ShowMessage(lang.Message(msg::NoSimulatorToInstallInto), kRefusal, title);
+    view.EndProgram(kExitRefused);
   }
   if (!ListingFinds(state.WorldVisPath, ListKind::PlainFiles)) {
-    view.ShowMessage(lang.Message(message::NoLibrary) + " " + state.SimDir, kRefusal, title);
+    view.ShowMessage(lang.Message(msg::NoSimulator) + " " + state.SimDir, kRefusal, title);
     return;
   }
   // Found out before the copy rather than at the library's write, after it.
   if (IsLibraryReadOnly(state.WorldVisPath)) {
-    view.ShowMessage("The scenery library " + state.WorldVisPath +
-                         " is read-only, so the add-on's area cannot be added to it. Clear its read-only "
-                         "attribute and install again.",
-                     kRefusal, title);
+    view.ShowMessage(FillIn(lang.Message(msg::ReadOnlyLibrary), {state.WorldVisPath}), kRefusal, title);
     return;
   }
   if (view.IsVisible(MainControl::imgNoSpace)) {
-    view.ShowMessage(lang.Message(message::NoRoom) + " " + state.InstallDir + "\r\n" +
-                         lang.Message(message::NoRoomAdvice),
+    view.ShowMessage(lang.Message(msg::NoRoom) + " " + state.InstallDir + "\r\n" + lang.Message(msg::NoRoomAdvice),
                      kRefusal, title);
     return;
   }
-  const std::string question = title + "  " + lang.Message(message::Question) + "\r\n" + state.InstallDir +
-                               "\r\n" + "( " + kStatedMegabytes + lang.Message(message::QuestionSize) + " )?";
-  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes) Install(state, view, title, today);
+  if (!PlaceIsFit(state, view, title)) return;
+  const std::string question = title + "  " + lang.Message(msg::InstallQuestion) + "\r\n" + state.InstallDir +
+                               "\r\n" + "( " + kStatedMegabytes + lang.Message(msg::InstallQuestionSize) + " )?";
+  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes && RecoverBeforeRun(state, view) &&
+      NothingInTheWay(state, view, title, SeasonOf(today))) {
+    Install(state, view, title, today);
+  }
   refresh();
 }
 

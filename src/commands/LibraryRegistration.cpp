@@ -31,24 +31,26 @@ void SwitchOffOtherMirelAreas(LibraryImage& library, int16_t ownPosition) {
 
 }  // namespace
 
-void RegisterAddOnArea(SharedState& state, MainView& view) {
+bool AddAddOnArea(SharedState& state, MessagePort& port) {
   PrepareLibraryEntry(state);
   // A library that vanished since the install's check, or whose read was
   // passed over, is not in memory: writing would replace the simulator's
   // areas with whatever memory held.
-  if (!AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view)) return;
+  if (!AddLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, port)) return false;
   int16_t ownPosition = FindLibraryEntry(state.SceneryLibrary, state.NewLibraryEntry);
   SwitchOffOtherMirelAreas(state.SceneryLibrary, ownPosition);
-  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
+  return true;
 }
 
-void RemoveAddOnArea(SharedState& state, MainView& view) {
+bool RemoveAddOnArea(SharedState& state, MessagePort& port) {
+  if (IsLibraryLink(state.WorldVisPath)) return false;
   // Nothing is written unless the entry was read and taken out: without a
   // library the writer would make one from whatever memory held, and a
   // library without the entry (a second run after a failure) is left as
   // the simulator has it.
-  if (!RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, view)) return;
-  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, view);
+  if (!RemoveLibraryEntry(state.SceneryLibrary, state.WorldVisPath, state.NewLibraryEntry, port)) return true;
+  WriteSceneryLibrary(state.SceneryLibrary, state.WorldVisPath, port);
+  return true;
 }
 
 }  // namespace mirel

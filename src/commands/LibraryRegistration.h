@@ -7,14 +7,16 @@
 
 namespace mirel {
 
-// Prepares the entry for the SimDir and InstallDir of now, puts it into the
-// library, switches off other areas whose titles name Mirel, and writes the
-// file back. A library that is not there, or whose read was passed over,
-// is not written.
-void RegisterAddOnArea(SharedState& state, MainView& view);
+// Prepares the entry for the SimDir and InstallDir of now, reads the
+// library into SceneryLibrary, puts the entry into it and switches off
+// other areas whose titles name Mirel; the caller writes it. False, with
+// nothing to write, when no library is there or its read was passed over.
+bool AddAddOnArea(SharedState& state, MessagePort& port);
 
 // Takes the add-on's entry out of the library and writes the file back.
-// Without a library file, or without the entry in it, nothing is written.
-void RemoveAddOnArea(SharedState& state, MainView& view);
+// Without a library file, or without the entry in it, nothing is written,
+// and true; false when the library is a link, which is not written
+// through.
+bool RemoveAddOnArea(SharedState& state, MessagePort& port);
 
 }  // namespace mirel

@@ -18,6 +18,12 @@ struct SharedState {
   std::string SimDir;      // without one
   std::string InstallDir;  // without one
   std::string WorldVisPath;
+  // The program's own place, where the record of what it did is kept
+  // (ProgramPlace; a scratch folder in tests).
+  std::string ProgramPlace;
+  // The uninstall runs from a copy of the launcher kept in ProgramPlace,
+  // which is still running: its file is removed once it has ended.
+  bool KeptLauncherRuns = false;
 
   int16_t InstallDirSwitch = 0;
   bool IsInstalled = false;

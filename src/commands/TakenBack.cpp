@@ -1,5 +1,9 @@
 #include "commands/TakenBack.h"
 
+#include "common/MessageStyle.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
+
 namespace mirel {
 
 Failure WithDetail(const Failure& failure, const std::string& detail) {
@@ -11,15 +15,44 @@ Failure WithDetail(const Failure& failure, const std::string& detail) {
   return Failure(failure.Code(), description, detail);
 }
 
-void TakeBackAndThrow(FileTransaction& transaction, const Failure& failure, const std::string& command) {
-  std::string after = ". The " + command + " took back every change it had made.";
-  try {
-    transaction.RollBack();
-  } catch (const Failure& undo) {
-    after = ". The " + command + " could not take back every change (" + undo.Detail() +
-            "); the next install or season switch will.";
+std::string LeftLines(const Languages& lang, const TakeBackReport& report) {
+  std::string lines;
+  auto add = [&lines](const std::string& line) { lines += (lines.empty() ? "" : "\r\n") + line; };
+  for (const std::string& path : report.changed) add(FillIn(lang.Message(msg::LeftChanged), {path}));
+  for (const std::string& path : report.keptAside) add(FillIn(lang.Message(msg::LeftKeptAside), {path}));
+  for (const std::string& path : report.refused) add(FillIn(lang.Message(msg::RecordRefused), {path}));
+  if (!report.inUse.empty()) {
+    add(lang.Message(msg::NotAllTakenBack));
+    for (const std::string& path : report.inUse) add(path);
+    add(lang.Message(msg::CloseAndRestart));
   }
-  throw WithDetail(failure, failure.Detail() + after);
+  return lines;
+}
+
+void TakeBackAndThrow(const SharedState& state, FileTransaction& transaction, const Failure& failure, Run run) {
+  const Languages& lang = state.Lang;
+  std::string after;
+  try {
+    const TakeBackReport report = transaction.RollBack();
+    after = report.inUse.empty()
+                ? lang.Message(run == Run::Install ? msg::InstallTakenBack : msg::SeasonTakenBack)
+                : std::string();
+    const std::string left = LeftLines(lang, report);
+    if (!left.empty()) after += (after.empty() ? "" : "\r\n") + left;
+  } catch (const Failure& undo) {
+    after = lang.Message(msg::NotAllTakenBack) + "\r\n" + undo.Detail() + "\r\n" + lang.Message(msg::CloseAndRestart);
+  }
+  throw WithDetail(failure, failure.Detail() + ".\r\n" + after);
+}
+
+void TakeBackAfterCancel(const SharedState& state, MainView& view, FileTransaction& transaction, Run run) {
+  const TakeBackReport report = transaction.RollBack();
+  view.SetPointer(PointerShape::Default);
+  const std::string left = LeftLines(state.Lang, report);
+  if (!left.empty()) {
+    view.ShowMessage(left, BoxStyle::Exclamation | BoxStyle::Ok,
+                     state.Lang.Message(run == Run::Install ? msg::InstallTitle : msg::SeasonTitle));
+  }
 }
 
 }  // namespace mirel

@@ -1,14 +1,18 @@
 #pragma once
 // What the install and the season switch share around their transaction:
-// a failure names the step it stopped at, and says whether every change
-// was taken back.
+// a failure names the step it stopped at and says, in the user's language,
+// what was taken back and what is left.
 #include <string>
 #include <utility>
 
+#include "commands/MainView.h"
+#include "commands/SharedState.h"
 #include "common/Failure.h"
 #include "install/FileTransaction.h"
 
 namespace mirel {
+
+enum class Run { Install, Season };
 
 // The same failure (code and description) with another detail.
 Failure WithDetail(const Failure& failure, const std::string& detail);
@@ -24,9 +28,17 @@ void AtStep(const std::string& step, Work&& work) {
   }
 }
 
+// A line for each thing a take-back left and why, then what to do about
+// the files another program holds; empty when everything was taken back.
+std::string LeftLines(const Languages& lang, const TakeBackReport& report);
+
 // Takes the transaction back after the failure and throws the failure
-// again, saying so; a change that could not be taken back is named
-// instead, and left to the next run's reading of the journal.
-[[noreturn]] void TakeBackAndThrow(FileTransaction& transaction, const Failure& failure, const std::string& command);
+// again, saying what was taken back and what is left.
+[[noreturn]] void TakeBackAndThrow(const SharedState& state, FileTransaction& transaction, const Failure& failure,
+                                   Run run);
+
+// Takes the transaction back after Cancel; tells the user only when
+// something is left.
+void TakeBackAfterCancel(const SharedState& state, MainView& view, FileTransaction& transaction, Run run);
 
 }  // namespace mirel

@@ -11,7 +11,7 @@ namespace mirel {
 void ReportFailureAndEnd(MessagePort& port, const FailureReport& failure) {
   port.ShowMessage("Error " + std::to_string(failure.code) + ": " + FailureBoxText(failure.text, failure.code),
                    BoxStyle::Critical | BoxStyle::Ok, "Scenery Mirel");
-  port.EndProgram();
+  port.EndProgram(kExitFailed);
   // Not reached: the compiler does not carry the end's promise through a
   // virtual call.
   std::terminate();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "common/ExitCodes.h"
+
 namespace mirel {
 
 // What every command needs of the screen, however small: a modal message
@@ -13,8 +15,9 @@ class MessagePort {
   // style is a sum of BoxStyle numbers; the result is an Answer number.
   virtual int ShowMessage(const std::string& text, unsigned style, const std::string& title) = 0;
 
-  // Ends the program at once: no further events, no unload handlers.
-  [[noreturn]] virtual void EndProgram() = 0;
+  // Ends the program at once: no further events, no unload handlers. The
+  // exit code tells a script what became of the work (ExitCodes.h).
+  [[noreturn]] virtual void EndProgram(int exitCode = kExitDone) = 0;
 };
 
 }  // namespace mirel

@@ -15,6 +15,9 @@ constexpr unsigned Critical = 0x10;
 constexpr unsigned Question = 0x20;
 constexpr unsigned Exclamation = 0x30;
 constexpr unsigned Information = 0x40;
+// The second button is the default: No, for a question whose Yes cannot
+// be undone.
+constexpr unsigned SecondIsDefault = 0x100;
 }  // namespace BoxStyle
 
 namespace Answer {

@@ -21,6 +21,16 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return joined;
 }
 
+std::string ParentFolder(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('\\');
+  if (slash == std::string::npos) return std::string();
+  std::string folder = path.substr(0, slash);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  return folder;
+}
+
+std::string LastName(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
 std::string UpperAscii(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -13,6 +13,11 @@ std::string WithTrailingBackslash(const std::string& path);
 // keeps its leading "\\". name may itself hold several levels ("ADV\WAV").
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// The folder a path lies in ("C:\" for a drive's root, "" for a bare
+// name) and its last name.
+std::string ParentFolder(const std::string& path);
+std::string LastName(const std::string& path);
+
 // Whether a path begins with a drive: an ASCII letter and a colon, as in
 // "C:", "C:\FS6" or "c:world.vis".
 bool BeginsWithDrive(const std::string& path);

@@ -22,6 +22,71 @@ constexpr BuiltIn kTexts[] = {
 
     // 60 to 100: the install, the season switch, the uninstall and the
     // record of what they did.
+    {msg::ReadOnlyLibrary,
+     "The scenery library %1 is read-only, so the add-on's area cannot be added to it. Clear its read-only "
+     "attribute and install again."},
+    {msg::FileInUse,
+     "%1 is open in Flight Simulator or in another program, so Scenery Mirel cannot replace it. Close it, then "
+     "click Retry. Nothing has been changed yet."},
+    {msg::FileLocked,
+     "Scenery Mirel may not replace %1: the system refuses it access. Make the file changeable, then click Retry. "
+     "Nothing has been changed yet."},
+    {msg::NoLinks,
+     "%1 is a link. Scenery Mirel writes nothing through links: put the file or folder itself in its place, then "
+     "install again. Nothing has been changed."},
+    {msg::KeptNameTooLong,
+     "Scenery Mirel would keep your file %1 under a name of more than 259 characters, which Windows cannot hold. "
+     "Move the simulator to a shorter folder, then install again. Nothing has been changed."},
+    {msg::NotOnADrive,
+     "Scenery Mirel installs only into a folder on a drive, such as C:\\FS6; %1 is none. Nothing has been "
+     "changed."},
+    {msg::InstalledElsewhere,
+     "Scenery Mirel is installed in %1. Uninstall it first, then install it into %2. Nothing has been changed."},
+    {msg::InstallTakenBack, "The install took back every change it had made: the simulator is as it was before."},
+    {msg::SeasonTakenBack,
+     "The season switch took back every change it had made: the textures are those of the season before."},
+    {msg::NotAllTakenBack, "These could not be taken back yet, as Flight Simulator or another program has them open:"},
+    {msg::CloseAndRestart, "Close Flight Simulator, then start the launcher again: it will take back the rest."},
+    {msg::LeftChanged, "%1 was changed after Scenery Mirel wrote it, and was left as it is."},
+    {msg::LeftKeptAside, "Your own file is kept as %1, since its own name is taken."},
+    {msg::RecordRefused, "%1 is named in the record but is nothing Scenery Mirel writes: it was not touched."},
+    {msg::StoppedInstallTakenBack,
+     "Scenery Mirel was stopped during an install. Every change of that install has been taken back: the "
+     "simulator is as it was before."},
+    {msg::StoppedSeasonTakenBack,
+     "Scenery Mirel was stopped during a season switch. It has been taken back: the textures are those of the "
+     "season before."},
+    {msg::StoppedRunFinished,
+     "Scenery Mirel was stopped just as an install or a season switch ended. It had made every change, and it has "
+     "now been finished."},
+    {msg::StoppedUninstall, "An uninstall of Scenery Mirel was stopped before its end. Uninstall again to finish it."},
+    {msg::DamagedJournal,
+     "The record of an unfinished run could not be read, so nothing in it was acted on. It was set aside as %1."},
+    {msg::DamagedJournalDropped,
+     "The record of an unfinished run could not be read, so nothing in it was acted on, and it was removed."},
+    {msg::StuckJournal,
+     "Something that Scenery Mirel cannot remove safely stands where it keeps its record of a run, %1. Remove "
+     "it, then start the launcher again."},
+    {msg::UninstallHeld, "The uninstall is not finished: these are open in Flight Simulator or another program:"},
+    {msg::CloseAndUninstallAgain, "Close them, then uninstall again: the add-on stays installed until then."},
+    {msg::UninstallKeptChanged, "%1 was changed after the install placed it, and was kept."},
+    {msg::UninstallKeptLink, "%1 is a link: neither it nor what it leads to was touched."},
+    {msg::UninstallKeptFolderLink,
+     "%1 is a link to a folder: the add-on's files in it were deleted, the folder and the link are kept."},
+    {msg::UninstallKeptHolds, "%1 is kept: it still holds what the install did not put there."},
+    {msg::StaysPatched, "munich.bgl keeps the add-on's patch: the install kept no copy of the original."},
+    {msg::StaysOff, "Older Mirel areas that the install switched off stay switched off in the scenery library."},
+    {msg::MoreLeft, "... and %1 more left in place."},
+    {msg::UninstallRefused,
+     "Scenery Mirel cannot be uninstalled: the registry records its folder as \"%1\", which is not a folder the "
+     "install makes (a full path ending in \\Mirel). Nothing has been removed."},
+    {msg::UninstallNeedsDisc,
+     "Scenery Mirel was installed by an earlier version, which kept no record of its files. Start the uninstall "
+     "from the Scenery Mirel disc. Nothing has been removed."},
+    {msg::MissingAddOnFolder,
+     "The folder %1 of Scenery Mirel is missing, so no textures can be switched. Please install Scenery Mirel "
+     "again."},
+    {msg::UninstallAreaLeft, "The add-on's area stays in the scenery library %1, which is a link."},
 
     {0, nullptr},
 };

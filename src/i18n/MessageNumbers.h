@@ -48,4 +48,39 @@ constexpr int kFirstAdded = 33;
 // 60 to 100: the install, the season switch, the uninstall and the record
 // of what they did.
 
+constexpr int ReadOnlyLibrary = 63;
+constexpr int FileInUse = 64;
+constexpr int FileLocked = 65;
+constexpr int NoLinks = 66;
+constexpr int KeptNameTooLong = 67;
+constexpr int NotOnADrive = 68;
+constexpr int InstalledElsewhere = 69;
+constexpr int InstallTakenBack = 70;
+constexpr int SeasonTakenBack = 71;
+constexpr int NotAllTakenBack = 72;
+constexpr int CloseAndRestart = 73;
+constexpr int LeftChanged = 74;
+constexpr int LeftKeptAside = 75;
+constexpr int RecordRefused = 76;
+constexpr int StoppedInstallTakenBack = 77;
+constexpr int StoppedSeasonTakenBack = 78;
+constexpr int StoppedRunFinished = 79;
+constexpr int StoppedUninstall = 80;
+constexpr int DamagedJournal = 81;
+constexpr int DamagedJournalDropped = 82;
+constexpr int StuckJournal = 83;
+constexpr int UninstallHeld = 84;
+constexpr int CloseAndUninstallAgain = 85;
+constexpr int UninstallKeptChanged = 86;
+constexpr int UninstallKeptLink = 87;
+constexpr int UninstallKeptFolderLink = 88;
+constexpr int UninstallKeptHolds = 89;
+constexpr int StaysPatched = 90;
+constexpr int StaysOff = 91;
+constexpr int MoreLeft = 92;
+constexpr int UninstallRefused = 93;
+constexpr int UninstallNeedsDisc = 94;
+constexpr int MissingAddOnFolder = 95;
+constexpr int UninstallAreaLeft = 96;
+
 }  // namespace mirel::msg

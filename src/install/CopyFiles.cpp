@@ -16,9 +16,9 @@ void CopyListedFiles(FileLists& counters, const FileList& list, const std::strin
     beforeEach(name, progress);
     const BlockCopied block = [&](uint64_t bytes) { afterBlock(name, bytes); };
     if (placing == Placing::AtOnce) {
-      transaction.CopyInPlace(JoinPath(source, name), JoinPath(target, name), buffer, replaced, block);
+      transaction.CopyInPlace(JoinPath(source, name), JoinPath(target, name), buffer, block, replaced);
     } else {
-      transaction.StageCopy(JoinPath(source, name), JoinPath(target, name), buffer, replaced, block);
+      transaction.StageCopy(JoinPath(source, name), JoinPath(target, name), buffer, block, replaced);
     }
   }
 }

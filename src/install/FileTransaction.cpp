@@ -1,235 +1,332 @@
 #include "install/FileTransaction.h"
 
+#include <cstdio>
+
 #include "common/Failure.h"
-#include "install/KeptFiles.h"
-#include "install/MakeFolder.h"
-#include "platform/AtomicFile.h"
+#include "common/Paths.h"
+#include "install/FileChecks.h"
+#include "install/PreCheck.h"
+#include "install/RecordKeys.h"
+#include "platform/HeldFile.h"
 #include "platform/Links.h"
-#include "platform/Listing.h"
 #include "platform/Registry.h"
+#include "platform/RegistrySnapshot.h"
 
 namespace mirel {
 namespace {
 
-using Kind = JournalRecord::Kind;
+mirel::Record BeginOf(const RunStart& start) {
+  mirel::Record begin;
+  begin.kind = RecordKind::Begin;
+  begin.word = start.run;
+  begin.path = start.roots.simulator;
+  begin.aside = start.roots.addOn;
+  begin.size = static_cast<uint64_t>(start.language);
+  return begin;
+}
 
-// The stem of the placeholder that keeps a replaced file's new name free
-// until the file moves there.
-constexpr const char* kAsideStem = "mia";
+const RunStart& Checked(const RunStart& start) {
+  if (!AreRecordRoots(start.roots)) {
+    throw Failure(ErrorCode::BadFileName, "the folders " + start.roots.simulator + " and " + start.roots.addOn +
+                                              " are no full paths on a drive that the add-on can go into");
+  }
+  return start;
+}
 
-JournalRecord RecordOf(Kind kind, const std::string& path, const std::string& aside = std::string(),
-                       const std::string& temporary = std::string()) {
-  JournalRecord record;
+mirel::Record PathRecord(RecordKind kind, const std::string& path) {
+  mirel::Record record;
   record.kind = kind;
   record.path = path;
-  record.aside = aside;
-  record.temporary = temporary;
   return record;
 }
 
-// Each step can be taken again after a run that was killed part-way
-// through it: what it finds on disk tells how far the change went. A
-// staged file that is still there never went in; the Temporary record
-// written before it deletes it.
-void TakeBackOne(const JournalRecord& record) {
-  switch (record.kind) {
-    case Kind::Folder:
-      // Empty again once the files taken back are gone; anything else in
-      // it keeps it.
-      if (ListingFinds(record.path, ListKind::FoldersOnly) && !FolderHoldsAnything(record.path)) {
-        RemoveDirectoryAt(record.path);
-      }
-      return;
-    case Kind::Temporary:
-      if (!record.gone && FileIsThere(record.path)) DeleteAnyFile(record.path);
-      return;
-    case Kind::Create:
-      if (!FileIsThere(record.temporary) && FileIsThere(record.path)) DeleteAnyFile(record.path);
-      return;
-    case Kind::Replace:
-      if (FileIsThere(record.temporary)) {
-        // Killed between the two renames: the old file is aside, the new
-        // one not yet in its place.
-        if (!FileIsThere(record.path) && FileIsThere(record.aside)) RenameFile(record.aside, record.path);
-      } else if (FileIsThere(record.aside)) {
-        if (FileIsThere(record.path)) DeleteAnyFile(record.path);
-        RenameFile(record.aside, record.path);
-      }
-      return;
-    case Kind::Saved:
-      if (FileIsThere(record.aside)) RenameReplacing(record.aside, record.path);
-      return;
-    case Kind::Key:
-      RestoreKeySnapshot(LocalMachine(), record.key);
-      return;
-    case Kind::Done:
-      return;
+void WriteJournal(const std::string& place, const std::vector<mirel::Record>& left) {
+  if (left.empty()) {
+    DeleteRecordFile(place, kJournalFileName);
+  } else {
+    WriteRecordFile(place, kJournalFileName, RecordDocument::Journal, left);
   }
-}
-
-// Stops at the first step that cannot be taken back: the steps before it
-// may depend on it (a file put aside is deleted only once it is back).
-void TakeBack(const std::vector<JournalRecord>& records) {
-  for (auto record = records.rbegin(); record != records.rend(); ++record) TakeBackOne(*record);
-}
-
-// After the last change: only what was put aside (and not kept) is left.
-bool TidyUp(const std::vector<JournalRecord>& records) {
-  bool tidy = true;
-  for (const JournalRecord& record : records) {
-    if (record.kind != Kind::Temporary || record.gone || !FileIsThere(record.path)) continue;
-    try {
-      DeleteAnyFile(record.path);
-    } catch (const Failure&) {
-      tidy = false;
-    }
-  }
-  return tidy;
-}
-
-// Clears what a killed run left, before a journal of this run's own is
-// begun in the same place.
-const std::string& ClearedFor(const std::string& journalPath) {
-  if (!FileIsThere(journalPath)) return journalPath;
-  try {
-    const std::vector<JournalRecord> records = ReadJournal(journalPath);
-    if (!records.empty() && records.back().kind == Kind::Done) {
-      if (!TidyUp(records)) throw Failure(ErrorCode::PathFileAccessError, "a file put aside cannot be deleted");
-    } else {
-      TakeBack(records);
-    }
-    DeleteOneFile(journalPath);
-  } catch (const Failure& failure) {
-    throw Failure(failure.Code(), "taking back what an earlier run left unfinished, as " + journalPath +
-                                      " records it: " + failure.Detail());
-  }
-  return journalPath;
 }
 
 }  // namespace
 
-FileTransaction::FileTransaction(const std::string& journalPath) : journal_(ClearedFor(journalPath)) {}
+bool FileTransaction::IsInAddOnsFolders(const std::string& path) const {
+  const std::string folder = ParentFolder(path);
+  for (const char* below : {"", "SCENERY", "TEXTURE"}) {
+    if (SamePath(folder, *below ? JoinPath(roots_.addOn, below) : roots_.addOn)) return true;
+  }
+  return false;
+}
+
+FileTransaction::FileTransaction(const RunStart& start, const InstalledRecord& installed)
+    : place_(Checked(start).place),
+      roots_{start.roots.simulator, start.roots.addOn, start.place},
+      installed_(installed),
+      folders_(roots_),
+      journal_(start.place, BeginOf(start)),
+      earlierRelease_(start.earlierRelease) {
+  records_.push_back(BeginOf(start));
+  if (installed_.roots.simulator.empty()) installed_.roots = {roots_.simulator, roots_.addOn, std::string()};
+}
 
 FileTransaction::~FileTransaction() {
   if (over_) return;
   try {
     RollBack();
   } catch (const Failure&) {
-    // Already failing; the journal stays for the next run.
+    // Already failing; the journal stays for the next start.
   }
 }
 
-void FileTransaction::Record(JournalRecord record) {
-  // Held before it is written: a record that fails to reach the journal
-  // is taken back too, and taking back a change never made does nothing.
-  records_.push_back(std::move(record));
-  journal_.Append(records_.back());
+void FileTransaction::Record(const mirel::Record& record) {
+  // Held before it is written: a record that fails to reach the journal is
+  // taken back too, and taking back a change never made does nothing.
+  records_.push_back(record);
+  journal_.Append(record);
 }
 
 void FileTransaction::MakeFolder(const std::string& path) {
-  if (!FolderToMake(path)) return;
-  Record(RecordOf(Kind::Folder, path));
+  if (folders_.IsThere(path)) return;
+  Record(PathRecord(RecordKind::Folder, path));
   MakeFolderReplacingDeadLink(path);
 }
 
-void FileTransaction::StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                Replaced replaced, const BlockCopied& afterBlock) {
-  auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
-  std::string temporary = CopyToTemporaryBeside(source, target, buffer, made, afterBlock);
-  staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
+bool FileTransaction::IsOwnCopy(HeldFile& file, const std::string& path) {
+  if (earlierRelease_ && IsInAddOnsFolders(path)) return true;
+  const PlacedFile* placed = installed_.PlacedAt(path);
+  return placed != nullptr && placed->size == file.Size() && file.Sum(checkBuffer_) == placed->sum;
+}
+
+// A placeholder's name, "miaXXXX.tmp", that the folder's listing does not
+// hold.
+std::string FileTransaction::SetAsideName(const std::string& folder) {
+  static unsigned next = 0;
+  for (int attempt = 0; attempt < 0x10000; ++attempt) {
+    char name[16];
+    std::snprintf(name, sizeof name, "mia%04X.tmp", (next++) & 0xFFFF);
+    if (folders_.StoredName(folder, name).empty()) return JoinPath(folder, name);
+  }
+  throw Failure(ErrorCode::FileAlreadyExists, "finding a free name in " + folder);
+}
+
+std::string FileTransaction::KeptName(const std::string& path) {
+  const std::string kept = KeptNameFor(folders_, path);
+  if (kept.empty()) {
+    throw Failure(ErrorCode::BadFileName,
+                  "keeping " + path + ": the name it would be kept under passes " + std::to_string(kLongestPath) +
+                      " characters");
+  }
+  return kept;
+}
+
+// The listing of the folder tells whether a file of the target's name is
+// there, in any letter case, without a look of its own. It is taken before
+// the copy; a file that appeared since is found by the rename that will not
+// replace it, and moved aside as any other.
+void FileTransaction::Place(const std::string& target, const CopiedFile& copied, Replaced replaced,
+                            const RenameOpenCopy& renameTo) {
+  const std::string folder = ParentFolder(target);
+  const std::string name = LastName(target);
+  const std::string& final = folders_.FinalOf(folder);
+  for (int attempt = 0;; ++attempt) {
+    std::string stored = folders_.StoredName(folder, name);
+    HeldFile existing;
+    if (!stored.empty()) {
+      const std::string existingPath = JoinPath(folder, stored);
+      switch (HeldFile::Open(existingPath, existing)) {
+        case Hold::Absent:
+          folders_.Removed(folder, stored);
+          stored.clear();
+          break;
+        case Hold::InUse:
+          throw Failure(ErrorCode::PermissionDenied, existingPath + " is open in another program");
+        case Hold::Denied:
+          throw Failure(ErrorCode::PathFileAccessError, existingPath + " may not be changed");
+        case Hold::Held:
+          if (!existing.IsReachedWithin(final)) {
+            throw Failure(ErrorCode::PathFileAccessError,
+                          existingPath + " is a link; Scenery Mirel puts nothing in the place of a link");
+          }
+          break;
+      }
+    }
+    mirel::Record record;
+    record.path = target;
+    record.temporary = copied.temporary;
+    record.size = copied.size;
+    record.sum = copied.sum;
+    if (stored.empty()) {
+      record.kind = RecordKind::Create;
+      Record(record);
+      try {
+        renameTo(target);
+      } catch (const Failure& failure) {
+        if (failure.Code() != ErrorCode::FileAlreadyExists || attempt > 0) throw;
+        // Put there since the listing: taken as any file found there.
+        folders_.Added(folder, LastName(StoredPath(target)));
+        continue;
+      }
+      folders_.Added(folder, name);
+      return;
+    }
+    // Put back later under the name as it is stored, letter case and all.
+    const std::string existingPath = existing.Path();
+    const bool discarded = replaced == Replaced::Discarded || IsOwnCopy(existing, existingPath);
+    record.kind = RecordKind::Replace;
+    record.path = existingPath;
+    record.aside = discarded ? SetAsideName(folder) : KeptName(existingPath);
+    record.asideSize = existing.Size();
+    record.asideTime = existing.LastWritten();
+    record.word = discarded ? "discarded" : "kept";
+    Record(record);
+    existing.RenameTo(record.aside);
+    existing.Close();
+    folders_.Removed(folder, stored);
+    folders_.Added(folder, LastName(record.aside));
+    renameTo(target);
+    folders_.Added(folder, name);
+    return;
+  }
 }
 
 void FileTransaction::CopyInPlace(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  Replaced replaced, const BlockCopied& afterBlock) {
-  size_t record = 0;
-  auto made = [this, &record](const std::string& temporary) {
-    Record(RecordOf(Kind::Temporary, temporary));
-    record = records_.size() - 1;
-  };
-  CopyToTemporaryBeside(source, target, buffer, made, afterBlock,
-                        [&](const std::string& temporary, const RenameOpenCopy& renameTo) {
-                          PutInPlace({target, temporary, replaced, record}, renameTo);
-                        });
+                                  const BlockCopied& afterBlock, Replaced replaced) {
+  // Held and checked before anything is made in it.
+  folders_.FinalOf(ParentFolder(target));
+  CopyToTemporaryBeside(
+      source, target, buffer, [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); },
+      afterBlock,
+      [&](const CopiedFile& copied, const RenameOpenCopy& renameTo) { Place(target, copied, replaced, renameTo); });
+}
+
+void FileTransaction::StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                const BlockCopied& afterBlock, Replaced replaced) {
+  folders_.FinalOf(ParentFolder(target));
+  CopiedFile copied = CopyToTemporaryBeside(
+      source, target, buffer,
+      [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); }, afterBlock);
+  staged_.push_back({target, std::move(copied), replaced});
 }
 
 void FileTransaction::StageBytes(const std::string& target, const std::string& bytes, Replaced replaced) {
-  auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
-  std::string temporary = WriteTemporaryBeside(target, bytes, made);
-  staged_.push_back({target, std::move(temporary), replaced, records_.size() - 1});
+  folders_.FinalOf(ParentFolder(target));
+  CopiedFile written = WriteTemporaryBeside(
+      target, bytes, [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); },
+      checkBuffer_.Sum());
+  staged_.push_back({target, std::move(written), replaced});
 }
 
-// The target is looked for first rather than left to the rename's refusal:
-// under Wine a rename that may not replace a file was seen to replace one
-// whose name differs only in letter case (the user's "Pilot.MDL" for
-// "pilot.mdl"). A rename that refuses leaves the copy under its temporary
-// name, which tells the taking back that the target was never touched.
-void FileTransaction::PutInPlace(const Staged& staged, const RenameOpenCopy& renameTo) {
-  if (!FileIsThere(staged.target)) {
-    Record(RecordOf(Kind::Create, staged.target, std::string(), staged.temporary));
-    renameTo(staged.target);
-    records_[staged.record].gone = true;
-    return;
-  }
-  // Put back later under the name as it was stored, letter case and all.
-  const std::string stored = StoredPath(staged.target);
-  std::string aside = KeptCopyPath(stored);
-  if (staged.replaced == Replaced::Discarded || FileIsThere(aside)) {
-    PendingFile placeholder;
-    MakeTemporaryBeside(staged.target, kAsideStem, placeholder).Reset();
-    Record(RecordOf(Kind::Temporary, placeholder.Path()));
-    aside = placeholder.Path();
-    placeholder.Keep();
-  }
-  Record(RecordOf(Kind::Replace, stored, aside, staged.temporary));
-  RenameReplacing(stored, aside);
-  renameTo(staged.target);
-  records_[staged.record].gone = true;
-}
-
+// A staged file waited under its temporary name in a folder that others
+// may change: it is held again and looked at before it goes in, and
+// renamed through that handle, so that nothing put in its place since is
+// what goes in.
 void FileTransaction::Commit() {
   for (const Staged& staged : staged_) {
-    PutInPlace(staged, [&staged](const std::string& to) { RenameFile(staged.temporary, to); });
+    HeldFile file;
+    const Hold hold = HeldFile::Open(staged.copied.temporary, file);
+    if (hold != Hold::Held || !file.IsReachedWithin(folders_.FinalOf(ParentFolder(staged.target))) ||
+        file.Size() != staged.copied.size || file.Sum(checkBuffer_) != staged.copied.sum) {
+      throw Failure(ErrorCode::PathFileAccessError,
+                    "putting " + staged.target + " in place: its copy " + staged.copied.temporary + " was changed");
+    }
+    Place(staged.target, staged.copied, staged.replaced, [&file](const std::string& to) { file.RenameTo(to); });
+    file.Close();
   }
   staged_.clear();
 }
 
-void FileTransaction::SaveFile(const std::string& linkOrPath) {
-  // Kept and put back where a link leads, as the safe write writes there:
-  // a copy beside the link, renamed over it, would cut it off.
-  const std::string path = ReplacementTargetOf(linkOrPath);
-  if (!FileIsThere(path)) return;
-  CopyBuffer buffer;
-  auto made = [this](const std::string& temporary) { Record(RecordOf(Kind::Temporary, temporary)); };
-  // A copy of the file beside it, which takes its place again in one
-  // rename; recorded once it is whole, so that a half copy is never put
-  // back.
-  const std::string copy = CopyToTemporaryBeside(path, path, buffer, made, [](uint64_t) {});
-  Record(RecordOf(Kind::Saved, path, copy));
-}
-
 void FileTransaction::SaveRegistryKey(const std::string& keyPath) {
-  JournalRecord record;
-  record.kind = Kind::Key;
-  record.key = TakeKeySnapshot(LocalMachine(), keyPath);
-  Record(std::move(record));
+  mirel::Record record;
+  record.kind = RecordKind::Key;
+  record.key = RecordKeyOf(TakeKeySnapshot(LocalMachine(), keyPath));
+  Record(record);
 }
 
-void FileTransaction::Finish() {
-  Record(RecordOf(Kind::Done, std::string()));
+void FileTransaction::Finish(InstalledRecord& installed) {
+  Record(PathRecord(RecordKind::Done, std::string()));
+  installed_.TakeIn(records_);
+  // Until the record of the install is written the run can still be taken
+  // back whole; once it is, the run is over.
+  WriteRecordFile(place_, kInstalledFileName, RecordDocument::Installed, installed_.ToRecords());
   over_ = true;
-  if (!TidyUp(records_)) return;
+  installed = installed_;
   try {
-    journal_.Remove();
+    const TakeBackReport tidy = TidyFinishedRun(records_, place_);
+    journal_.Close();
+    WriteJournal(place_, tidy.left);
   } catch (const Failure&) {
-    // The next run reads a finished journal and only tidies.
+    // Left to the next start, which reads a finished journal and tidies.
   }
 }
 
-void FileTransaction::RollBack() {
-  if (over_) return;
+TakeBackReport FileTransaction::RollBack() {
+  if (over_) return TakeBackReport();
   over_ = true;
-  TakeBack(records_);
-  journal_.Remove();
+  TakeBackReport report = TakeBackRun(records_, place_);
+  journal_.Close();
+  WriteJournal(place_, report.left);
+  return report;
+}
+
+InstalledRecord ReadInstalledRecord(const std::string& place, bool* damaged) {
+  if (damaged) *damaged = false;
+  const RecordFile file = ReadRecordFile(place, kInstalledFileName, RecordDocument::Installed);
+  if (file.state == RecordFile::State::Read) return InstalledRecord::FromRecords(file.records);
+  if (damaged) *damaged = file.state != RecordFile::State::Absent;
+  return InstalledRecord();
+}
+
+Recovery TakeBackUnfinishedRun(const std::string& place) {
+  Recovery recovery;
+  const RecordFile journal = ReadRecordFile(place, kJournalFileName, RecordDocument::Journal);
+  switch (journal.state) {
+    case RecordFile::State::Absent:
+      return recovery;
+    case RecordFile::State::Damaged:
+      recovery.what = Recovery::What::Damaged;
+      recovery.setAsideAt = journal.setAsideAt;
+      recovery.why = journal.why;
+      return recovery;
+    case RecordFile::State::Stuck:
+      recovery.what = Recovery::What::Stuck;
+      recovery.why = journal.why;
+      recovery.setAsideAt = JoinPath(place, kJournalFileName);
+      return recovery;
+    case RecordFile::State::Read:
+      break;
+  }
+  const std::vector<mirel::Record>& records = journal.records;
+  const mirel::Record& begin = records.front();
+  recovery.run = begin.word;
+  recovery.language = static_cast<int>(begin.size);
+  const bool done = records.back().kind == RecordKind::Done;
+  if (begin.word == "uninstall") {
+    // What an uninstall removed stays removed; the record of the install
+    // is told what it put back, so that a second uninstall never takes an
+    // original that is back for one of the add-on's.
+    bool damaged = false;
+    InstalledRecord installed = ReadInstalledRecord(place, &damaged);
+    if (!done && !installed.Empty()) {
+      installed.TakeIn(records);
+      WriteRecordFile(place, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
+    }
+    DeleteRecordFile(place, kJournalFileName);
+    recovery.what = done ? Recovery::What::Nothing : Recovery::What::UninstallStopped;
+    return recovery;
+  }
+  if (done) {
+    InstalledRecord installed = ReadInstalledRecord(place);
+    if (installed.roots.simulator.empty()) installed.roots = {begin.path, begin.aside, std::string()};
+    installed.TakeIn(records);
+    WriteRecordFile(place, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
+    recovery.report = TidyFinishedRun(records, place);
+    recovery.what = Recovery::What::Finished;
+  } else {
+    recovery.report = TakeBackRun(records, place);
+    recovery.what = Recovery::What::TakenBack;
+  }
+  WriteJournal(place, recovery.report.left);
+  return recovery;
 }
 
 }  // namespace mirel

@@ -52,13 +52,15 @@ bool IsOneOf(const std::string& relative, std::initializer_list<const char*> fol
 
 // Where, relative to which root, a canonical file path lies; false when in
 // no folder the install writes.
-enum class Where { Nowhere, AddOn, Simulator, SimulatorScenery };
+enum class Where { Nowhere, AddOn, Simulator, SimulatorScenery, Place };
 Where FolderOf(const RecordRoots& roots, const std::string& path, std::string& name) {
-  if (!AreRecordRoots(roots)) return Where::Nowhere;
   const std::string canonical = CanonicalDrivePath(path);
   if (canonical.empty() || !SamePath(canonical, path) || canonical.size() <= 3) return Where::Nowhere;
   std::string folder;
   SplitLast(canonical, folder, name);
+  const std::string place = CanonicalDrivePath(roots.place);
+  if (!place.empty() && SamePath(place, roots.place) && SamePath(folder, place)) return Where::Place;
+  if (!AreRecordRoots(roots)) return Where::Nowhere;
   std::string relative;
   if (FolderBelow(roots.addOn, folder, relative) && IsOneOf(relative, {"", "SCENERY", "TEXTURE"})) {
     return Where::AddOn;
@@ -140,8 +142,20 @@ bool IsFileTheInstallWrites(const RecordRoots& roots, const std::string& path) {
       return true;
     case Where::SimulatorScenery:
       return SamePath(name, "world.vis") || SamePath(name, "munich.bgl");
+    case Where::Place:
+      return IsKeptLauncherFile(roots, path);
     case Where::Nowhere:
       break;
+  }
+  return false;
+}
+
+bool IsKeptLauncherFile(const RecordRoots& roots, const std::string& path) {
+  std::string name;
+  if (FolderOf(roots, path, name) != Where::Place) return false;
+  if (SamePath(name, "mrlaunch.exe")) return true;
+  for (const char* code : {"eng", "ita", "fre", "deu", "dut", "spa", "por"}) {
+    if (SamePath(name, std::string("mrlaunch.") + code)) return true;
   }
   return false;
 }

@@ -12,9 +12,12 @@ namespace mirel {
 // The two folders below which a run changes anything: the simulator's and
 // the add-on's own (by default the simulator's "Mirel", but the low-space
 // warning lets the user put it on another drive).
+// The program's own place (ProgramPlace), where the record lies, holds the
+// copy of the launcher that uninstalls without the disc.
 struct RecordRoots {
   std::string simulator;
   std::string addOn;
+  std::string place;
 };
 
 // The path as a full path on a drive, in one form: "/" read as "\", runs
@@ -35,8 +38,12 @@ bool IsFolderTheInstallMakes(const RecordRoots& roots, const std::string& path);
 // A file the install or the season switch writes: any name in the add-on's
 // folder, its SCENERY or TEXTURE, or the simulator's PILOTS, VIDEOS, ADV or
 // ADV\WAV; of the simulator's scenery folder, only world.vis and
-// munich.bgl.
+// munich.bgl; of the program's place, only the launcher and its language
+// files (IsKeptLauncherFile).
 bool IsFileTheInstallWrites(const RecordRoots& roots, const std::string& path);
+
+// The launcher and its language files as the program's place keeps them.
+bool IsKeptLauncherFile(const RecordRoots& roots, const std::string& path);
 
 // A temporary file of the program's own: "mir", "mia" or "vis", four
 // hexadecimal digits and ".tmp", in a folder where the install writes

@@ -13,8 +13,7 @@ bool RunGuardedStep(MessagePort& port, const std::function<void()>& step) {
     } catch (const Failure& failure) {
       int16_t result = ShowDiskError(port, failure.Code(), failure.what());
       if (result == DiskErrorResult::Resume) return false;
-      if (result != DiskErrorResult::Retry) port.EndProgram();
-      if (tries == kLibraryStepTries) throw;
+      if (result != DiskErrorResult::Retry || tries == kLibraryStepTries) throw;
     }
   }
 }

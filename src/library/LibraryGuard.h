@@ -16,9 +16,12 @@ namespace mirel {
 constexpr int kLibraryStepTries = 3;
 
 // Runs step; a mirel::Failure from it shows ShowDiskError with its code.
-// Answer 0 repeats the step, 1 passes over it, any other ends the program.
-// Returns true when the step succeeded, false when it was passed over.
-// Other exceptions are not the dialog's business and leave unchanged.
+// Answer 0 repeats the step, 1 passes over it; any other gives up, and the
+// failure leaves for the caller, which takes back what its run had changed
+// before the program ends: the dialog never ends the program half-way
+// through a run. Returns true when the step succeeded, false when it was
+// passed over. Other exceptions are not the dialog's business and leave
+// unchanged.
 bool RunGuardedStep(MessagePort& port, const std::function<void()>& step);
 
 }  // namespace mirel

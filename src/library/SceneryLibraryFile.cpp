@@ -25,13 +25,16 @@ bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
 
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port) {
   std::string bytes = LayOutSceneryLibrary(library);
-  // The room is that of the folder the file lies in, through a link too.
-  const std::string target = ReplacementTargetOf(path);
-  CheckRoomForTemporaryFile(target);
-  RunGuardedStep(port, [&] { ReplaceFileAtomically(target, bytes); });
+  if (IsLibraryLink(path)) {
+    throw Failure(ErrorCode::PathFileAccessError, path + " is a link; nothing is written through it");
+  }
+  CheckRoomForTemporaryFile(path);
+  RunGuardedStep(port, [&] { ReplaceFileAtomically(path, bytes); });
 }
 
-bool IsLibraryReadOnly(const std::string& path) { return IsReadOnlyTarget(path); }
+bool IsLibraryReadOnly(const std::string& path) { return HasReadOnlyAttribute(path); }
+
+bool IsLibraryLink(const std::string& path) { return ReplacementTargetOf(path) != path; }
 
 bool AddLibraryEntry(LibraryImage& library, const std::string& path, const LibraryEntry& entry,
                      MessagePort& port) {

@@ -18,17 +18,21 @@ bool ReadSceneryLibrary(LibraryImage& library, const std::string& path, MessageP
 // Writes library to path in the writer's layout, replacing any file there in
 // one step, and leaves the new FileLength and SectionOffsets in library. An
 // image that cannot be laid out (over 65,535 bytes, a value that does not
-// fit) or a folder too long for the safe replacement is refused with a
-// Failure before the disk is touched: repeating could not help. While the
-// write fails, and when it is passed over, the old file stays as it was. A
-// read-only file is such a failure, and keeps its attribute; a link stays a
-// link, and the file it leads to is replaced.
+// fit), a folder too long for the safe replacement or a link at path is
+// refused with a Failure before the disk is touched: repeating could not
+// help, and nothing is written through a link, whose file may be anyone's.
+// While the write fails, and when it is passed over, the old file stays as
+// it was. A read-only file is such a failure, and keeps its attribute.
 void WriteSceneryLibrary(LibraryImage& library, const std::string& path, MessagePort& port);
 
-// Whether the library file at path is read-only (through a link, the file
-// it leads to): its write would be refused, so an install that would end in
-// that write is refused before it copies anything.
+// Whether the library file at path is read-only: its write would be
+// refused, so an install that would end in that write is refused before it
+// copies anything.
 bool IsLibraryReadOnly(const std::string& path);
+
+// Whether a link stands at path (or on the way to it), so that the file
+// written there would be another than the library's own.
+bool IsLibraryLink(const std::string& path);
 
 // Reads the file into library and puts entry into it (PutLibraryEntry),
 // without writing. True when the entry was put in; false, with library

@@ -30,12 +30,12 @@ std::string FolderPrefixOf(const std::string& path) {
   return path.substr(0, slash + 1);
 }
 
+}  // namespace
+
 bool HasReadOnlyAttribute(const std::string& file) {
   const DWORD attributes = GetFileAttributesA(file.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
-
-}  // namespace
 
 // Makes a file of a name that nothing in the target's folder has, open for
 // writing. GetTempFileNameA would make the file, close it and leave it to be

@@ -40,6 +40,9 @@ UniqueFile MakeTemporaryNumbered(const std::string& path, const char* stem, unsi
 // cannot name it.
 std::string ReplacementTargetOf(const std::string& path);
 
+// Whether the file at path itself has the read-only attribute.
+bool HasReadOnlyAttribute(const std::string& path);
+
 // Whether the file that a replacement of path replaces has the read-only
 // attribute. Windows refuses to rename onto such a file, but Wine's rename
 // ignores the attribute and the new file would come out writable.

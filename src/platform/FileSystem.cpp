@@ -33,11 +33,13 @@ std::wstring NtPathOf(const std::string& path) {
   return nt + name;
 }
 
-void RenameThroughHandle(HANDLE file, const std::string& from, const std::string& to) {
+}  // namespace
+
+void RenameOpenFile(HANDLE file, const std::string& from, const std::string& to, bool replacing) {
   const std::wstring name = NtPathOf(to);
   std::vector<char> bytes(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(WCHAR), 0);
   auto* info = reinterpret_cast<FILE_RENAME_INFO*>(bytes.data());
-  info->ReplaceIfExists = FALSE;
+  info->ReplaceIfExists = replacing ? TRUE : FALSE;
   info->RootDirectory = nullptr;
   info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(WCHAR));
   std::memcpy(info->FileName, name.data(), info->FileNameLength);
@@ -46,16 +48,14 @@ void RenameThroughHandle(HANDLE file, const std::string& from, const std::string
   }
 }
 
-}  // namespace
-
 // CopyFileA would do the same work with more calls: under Wine it opens the
 // target once more to see whether it is the source, reads 64 KiB at a time,
 // and the attributes would then take an open, a change and a close of their
 // own by path. Here each file takes two opens, its reads and writes, one
 // change of its basic information through the open handle, and two closes.
-std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  const TemporaryMade& made, const BlockCopied& afterBlock,
-                                  const BeforeClosing& beforeClosing) {
+CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                 const TemporaryMade& made, const BlockCopied& afterBlock,
+                                 const BeforeClosing& beforeClosing) {
   const std::string what = "copying " + source + " to " + target;
   CheckRoomForTemporaryFile(target);
   UniqueFile from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -64,6 +64,7 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
   FILETIME written;
   if (!GetFileTime(from.Get(), nullptr, nullptr, &written)) ThrowLastError(what);
 
+  buffer.Sum().Restart();
   // Deleted again on the way out unless the copy is whole.
   PendingFile temporary;
   UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
@@ -76,6 +77,9 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
     }
     if (got == 0) break;
     WriteAll(to.Get(), buffer.Data(), got, temporary.Path());
+    // Summed from the bytes just written, while they are in the cache:
+    // no second read of the file.
+    buffer.Sum().Add(buffer.Data(), got);
     copied += got;
     afterBlock(copied);
   }
@@ -89,10 +93,11 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
   if (!SetFileInformationByHandle(to.Get(), FileBasicInfo, &basic, sizeof basic)) {
     ThrowLastError("setting the attributes of " + temporary.Path());
   }
-  std::string path = temporary.Path();
+  const CopiedFile copiedFile{temporary.Path(), copied, buffer.Sum().Text()};
+  const std::string& path = copiedFile.temporary;
   if (beforeClosing) {
     try {
-      beforeClosing(path, [&](const std::string& name) { RenameThroughHandle(to.Get(), path, name); });
+      beforeClosing(copiedFile, [&](const std::string& name) { RenameOpenFile(to.Get(), path, name); });
     } catch (...) {
       // The copy is whole, and whoever was told of it may have recorded
       // its rename already: whether the file is still under its temporary
@@ -105,19 +110,25 @@ std::string CopyToTemporaryBeside(const std::string& source, const std::string& 
   }
   CloseWritten(to, path);
   temporary.Keep();
-  return path;
+  return copiedFile;
 }
 
-std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made) {
+CopiedFile WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made,
+                                Checksum& sum) {
   CheckRoomForTemporaryFile(target);
   PendingFile temporary;
   UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
   made(temporary.Path());
   WriteAll(to.Get(), bytes.data(), bytes.size(), temporary.Path());
+  // Flushed, as every replacement of one of the simulator's own files is:
+  // the old one is gone once this is in its place.
+  if (!FlushBeforeReplacing(to.Get())) ThrowLastError("flushing " + temporary.Path());
   CloseWritten(to, temporary.Path());
-  std::string path = temporary.Path();
+  sum.Restart();
+  sum.Add(bytes.data(), bytes.size());
+  CopiedFile written{temporary.Path(), bytes.size(), sum.Text()};
   temporary.Keep();
-  return path;
+  return written;
 }
 
 void RenameReplacing(const std::string& from, const std::string& to) {
@@ -157,6 +168,10 @@ AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& first
 }
 
 void AppendOnlyFile::Append(const std::string& bytes) { WriteAll(file_.Get(), bytes.data(), bytes.size(), path_); }
+
+void AppendOnlyFile::Close() {
+  if (file_) CloseWritten(file_, path_);
+}
 
 void AppendOnlyFile::Delete() {
   if (file_) CloseWritten(file_, path_);

@@ -5,21 +5,33 @@
 #include <memory>
 #include <string>
 
+#include "platform/Checksum.h"
 #include "platform/Handles.h"
 
 namespace mirel {
 
-// Room for the bytes of a copy, kept from file to file of a run. A megabyte
-// takes the disc's files in one read each; its pages are only touched as
-// far as the largest file reaches.
+// Room for the bytes of a copy, kept from file to file of a run, and the
+// checksum of the bytes as they pass. A megabyte takes the disc's files in
+// one read each; its pages are only touched as far as the largest file
+// reaches.
 class CopyBuffer {
  public:
   static constexpr size_t kBytes = 1 << 20;
   CopyBuffer() : bytes_(new char[kBytes]) {}
   char* Data() const { return bytes_.get(); }
+  Checksum& Sum() { return sum_; }
 
  private:
   std::unique_ptr<char[]> bytes_;
+  Checksum sum_;
+};
+
+// A copy made whole under its temporary name: its bytes and their
+// checksum.
+struct CopiedFile {
+  std::string temporary;
+  uint64_t size = 0;
+  std::string sum;
 };
 
 // Told the name of a temporary file as soon as it exists, before a byte is
@@ -33,16 +45,17 @@ using BlockCopied = std::function<void(uint64_t bytesOfFile)>;
 // exact name. Under Wine a name that differs only in letter case is not
 // refused, so whoever renames looks for the target first.
 using RenameOpenCopy = std::function<void(const std::string& to)>;
-// Told, once a copy is whole and before it is closed, its temporary name
-// and how to rename it; whatever it does happens before the close.
-using BeforeClosing = std::function<void(const std::string& temporary, const RenameOpenCopy& renameTo)>;
+// Told, once a copy is whole and before it is closed, what it is and how to
+// rename it; whatever it does happens before the close.
+using BeforeClosing = std::function<void(const CopiedFile& copied, const RenameOpenCopy& renameTo)>;
 
 // The stem of the program's own temporary files: "mirXXXX.tmp", beside
 // the file each one is to become.
 constexpr const char* kCopyStem = "mir";
 
 // Copies source into a new temporary file beside target, in target's
-// folder, and gives its path; target itself is not touched. The copy has
+// folder, and gives its path, size and checksum; target itself is not
+// touched. The copy has
 // normal attributes (read-only, hidden, system and archive cleared) and the
 // source's time of last change. It goes in blocks of CopyBuffer::kBytes,
 // with afterBlock called after each. A failure, or an exception from any
@@ -52,13 +65,20 @@ constexpr const char* kCopyStem = "mir";
 // question and a close of the file by name, which under Wine are a round
 // trip to its server each. An exception from it closes the file and leaves
 // it, under whichever name it has, to the one that recorded it.
-std::string CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  const TemporaryMade& made, const BlockCopied& afterBlock,
-                                  const BeforeClosing& beforeClosing = BeforeClosing());
+CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                 const TemporaryMade& made, const BlockCopied& afterBlock,
+                                 const BeforeClosing& beforeClosing = BeforeClosing());
 
 // The same for bytes in memory: a new temporary file beside target that
 // holds them, with normal attributes.
-std::string WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made);
+CopiedFile WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made,
+                                Checksum& sum);
+
+// Renames the file open at handle (opened with DELETE access) to the name
+// to, a full path on the same volume; refuses a file of that exact name
+// (FileAlreadyExists) unless replacing. Whatever the file's name was, the
+// file renamed is the one open: no other can take its name meanwhile.
+void RenameOpenFile(HANDLE file, const std::string& from, const std::string& to, bool replacing = false);
 
 // Renames a file in its folder (or anywhere on its volume). RenameReplacing
 // takes the place of a file already at to; RenameFile refuses one.
@@ -87,6 +107,8 @@ class AppendOnlyFile {
   AppendOnlyFile(const AppendOnlyFile&) = delete;
   AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
   void Append(const std::string& bytes);
+  // Closes the file, reporting a failure; nothing more can be added.
+  void Close();
   // Closes the file and deletes it.
   void Delete();
 

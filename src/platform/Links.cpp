@@ -34,8 +34,12 @@ bool SameName(const std::string& a, const std::string& b) {
 std::string FinalPathOf(const std::string& path) {
   UniqueFile entry = OpenToAsk(path);
   if (!entry) return std::string();
+  return FinalPathOfHandle(entry.Get());
+}
+
+std::string FinalPathOfHandle(void* handle) {
   char buffer[MAX_PATH + 16];
-  DWORD length = GetFinalPathNameByHandleA(entry.Get(), buffer, sizeof buffer,
+  DWORD length = GetFinalPathNameByHandleA(static_cast<HANDLE>(handle), buffer, sizeof buffer,
                                            FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (length == 0 || length >= sizeof buffer) return std::string();
   std::string final(buffer, length);

@@ -15,6 +15,10 @@ namespace mirel {
 // opened through a Unix symbolic link by the link's target, as Windows does.
 std::string FinalPathOf(const std::string& path);
 
+// The same for an open handle: the file or folder it was opened on, as the
+// system names it now.
+std::string FinalPathOfHandle(void* handle);
+
 // Whether the entry at path (one exact name, no * or ?) is a link rather
 // than a file or folder of its own. An entry that is not there is none; a
 // drive that cannot be read raises a Failure.

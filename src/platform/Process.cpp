@@ -28,6 +28,32 @@ void StartProgram(const std::string& path) {
   UniqueKernelHandle child(process.hProcess);
 }
 
-void EndProcess(unsigned exitCode) { ExitProcess(exitCode); }
+std::string ThisProgramPath() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (length == 0 || length >= sizeof path) ThrowLastError("finding the program's own file");
+  return std::string(path, length);
+}
+
+namespace {
+
+std::function<unsigned(unsigned)>& LastThing() {
+  static std::function<unsigned(unsigned)> last;
+  return last;
+}
+
+}  // namespace
+
+void AtProcessEnd(std::function<unsigned(unsigned exitCode)> last) { LastThing() = std::move(last); }
+
+void EndProcess(unsigned exitCode) {
+  if (LastThing()) {
+    // Taken out first: whatever it does cannot come back here for ever.
+    const std::function<unsigned(unsigned)> last = std::move(LastThing());
+    LastThing() = nullptr;
+    exitCode = last(exitCode);
+  }
+  ExitProcess(exitCode);
+}
 
 }  // namespace mirel

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace mirel {
@@ -8,8 +9,17 @@ namespace mirel {
 // without an extension finds the ".exe" of that name.
 void StartProgram(const std::string& path);
 
+// The full path of the running program's own file.
+std::string ThisProgramPath();
+
 // Ends the program at once: no further window messages, no destructors of
-// objects that live for the whole run.
+// objects that live for the whole run. What was set with AtProcessEnd runs
+// first.
 [[noreturn]] void EndProcess(unsigned exitCode);
+
+// The last thing done before the program ends through EndProcess, given
+// the exit code, which it may change: the second part of an uninstall
+// reports to the first and removes what the first left.
+void AtProcessEnd(std::function<unsigned(unsigned exitCode)> last);
 
 }  // namespace mirel

@@ -28,8 +28,9 @@ int ScriptedView::ShowMessage(const std::string& text, unsigned style, const std
   return Take(messageAnswers, "the message box \"" + title + "\": \"" + text + "\"");
 }
 
-void ScriptedView::EndProgram() {
+void ScriptedView::EndProgram(int code) {
   ended = true;
+  exitCode = code;
   calls.push_back("EndProgram");
   throw ProgramEnded();
 }

@@ -50,9 +50,10 @@ class ScriptedView : public MainView {
   bool progressShown = false;
   int cancelAfterProgress = 0;
   bool ended = false;
+  int exitCode = -1;  // what EndProgram was given
 
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
-  [[noreturn]] void EndProgram() override;
+  [[noreturn]] void EndProgram(int exitCode = kExitDone) override;
   void SetCaption(const std::string& caption) override;
   std::string Caption() const override;
   void SetVisible(MainControl control, bool isVisible) override;

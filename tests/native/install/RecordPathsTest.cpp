@@ -36,18 +36,18 @@ TEST(RecordPaths, OnlyFullDrivePathsHaveACanonicalForm) {
 }
 
 TEST(RecordPaths, RootsAreASimulatorFolderAndAMirelFolder) {
-  EXPECT_TRUE(AreRecordRoots({"C:\\FS6", "C:\\FS6\\Mirel"}));
-  EXPECT_TRUE(AreRecordRoots({"C:\\FS6", "E:\\mirel"}));
-  EXPECT_FALSE(AreRecordRoots({"C:\\FS6", "C:\\FS6"}));
-  EXPECT_FALSE(AreRecordRoots({"C:\\", "C:\\Mirel"}));
-  EXPECT_FALSE(AreRecordRoots({"C:\\FS6", "C:\\Mirel\\.."}));
-  EXPECT_FALSE(AreRecordRoots({"C:\\FS6\\", "C:\\FS6\\Mirel"})) << "not in canonical form";
-  EXPECT_FALSE(AreRecordRoots({"\\\\server\\FS6", "C:\\FS6\\Mirel"}));
-  EXPECT_FALSE(AreRecordRoots({"", "C:\\FS6\\Mirel"}));
+  EXPECT_TRUE(AreRecordRoots({"C:\\FS6", "C:\\FS6\\Mirel", ""}));
+  EXPECT_TRUE(AreRecordRoots({"C:\\FS6", "E:\\mirel", ""}));
+  EXPECT_FALSE(AreRecordRoots({"C:\\FS6", "C:\\FS6", ""}));
+  EXPECT_FALSE(AreRecordRoots({"C:\\", "C:\\Mirel", ""}));
+  EXPECT_FALSE(AreRecordRoots({"C:\\FS6", "C:\\Mirel\\..", ""}));
+  EXPECT_FALSE(AreRecordRoots({"C:\\FS6\\", "C:\\FS6\\Mirel", ""})) << "not in canonical form";
+  EXPECT_FALSE(AreRecordRoots({"\\\\server\\FS6", "C:\\FS6\\Mirel", ""}));
+  EXPECT_FALSE(AreRecordRoots({"", "C:\\FS6\\Mirel", ""}));
 }
 
 TEST(RecordPaths, OnlyTheNamesTheProgramWritesWhereItWritesThem) {
-  const RecordRoots roots{"C:\\FS6", "E:\\Mirel"};
+  const RecordRoots roots{"C:\\FS6", "E:\\Mirel", ""};
   const struct {
     const char* path;
     bool folder;
@@ -87,8 +87,8 @@ TEST(RecordPaths, OnlyTheNamesTheProgramWritesWhereItWritesThem) {
     EXPECT_EQ(IsTemporaryTheProgramMakes(roots, c.path), c.temporary);
   }
   // Roots that are none allow nothing.
-  EXPECT_FALSE(IsFileTheInstallWrites({"C:\\", "C:\\Mirel"}, "C:\\PILOTS\\a.air"));
-  EXPECT_FALSE(IsFolderTheInstallMakes({"C:\\FS6", "C:\\FS6"}, "C:\\FS6"));
+  EXPECT_FALSE(IsFileTheInstallWrites({"C:\\", "C:\\Mirel", ""}, "C:\\PILOTS\\a.air"));
+  EXPECT_FALSE(IsFolderTheInstallMakes({"C:\\FS6", "C:\\FS6", ""}, "C:\\FS6"));
 }
 
 TEST(RecordPaths, KeptNamesBelongToTheirOriginal) {
@@ -112,6 +112,32 @@ TEST(RecordPaths, KeptNamesBelongToTheirOriginal) {
       {original, false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsKeptNameOf(original, c.kept), c.belongs) << c.kept;
+}
+
+// The program's place holds the launcher that uninstalls, its language
+// files and the temporary files of their copies, and nothing else the
+// record may name.
+TEST(RecordPaths, TheProgramsPlaceHoldsOnlyTheKeptLauncher) {
+  const RecordRoots roots{"C:\\FS6", "C:\\FS6\\Mirel", "C:\\Program Files\\Scenery Mirel"};
+  const struct {
+    const char* path;
+    bool launcher;
+    bool temporary;
+  } cases[] = {
+      {"C:\\Program Files\\Scenery Mirel\\mrlaunch.exe", true, false},
+      {"C:\\Program Files\\Scenery Mirel\\MRLAUNCH.DEU", true, false},
+      {"C:\\Program Files\\Scenery Mirel\\mrlaunch.xyz", false, false},
+      {"C:\\Program Files\\Scenery Mirel\\mir0001.tmp", false, true},
+      {"C:\\Program Files\\Scenery Mirel\\installed.rec", false, false},
+      {"C:\\Program Files\\mrlaunch.exe", false, false},
+      {"C:\\Program Files\\Scenery Mirel\\sub\\mrlaunch.exe", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(IsKeptLauncherFile(roots, c.path), c.launcher);
+    EXPECT_EQ(IsFileTheInstallWrites(roots, c.path), c.launcher);
+    EXPECT_EQ(IsTemporaryTheProgramMakes(roots, c.path), c.temporary);
+  }
 }
 
 }  // namespace

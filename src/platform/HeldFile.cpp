@@ -1,0 +1,150 @@
+#include "platform/HeldFile.h"
+
+#include <windows.h>
+
+#include "common/Failure.h"
+#include "common/Paths.h"
+#include "platform/Checksum.h"
+#include "platform/FileSystem.h"
+#include "platform/FileWriting.h"
+#include "platform/Links.h"
+#include "platform/Win32Error.h"
+
+namespace mirel {
+namespace {
+
+Hold HoldOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return Hold::Absent;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return Hold::InUse;
+    case ERROR_ACCESS_DENIED:
+      return Hold::Denied;
+    default:
+      return Hold::Held;
+  }
+}
+
+uint64_t TimeOf(const FILETIME& time) { return (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime; }
+
+}  // namespace
+
+Hold HeldFile::Open(const std::string& path, HeldFile& file) {
+  file = HeldFile();
+  UniqueFile handle(CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!handle) {
+    const DWORD error = GetLastError();
+    const Hold hold = HoldOf(error);
+    if (hold == Hold::Held) ThrowWin32Error(error, "opening " + path);
+    return hold;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.Get(), &info)) ThrowLastError("looking at " + path);
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    ThrowWin32Error(ERROR_DIRECTORY, "opening " + path + ", a folder where a file was expected");
+  }
+  file.file_ = std::move(handle);
+  file.path_ = path;
+  file.size_ = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  file.written_ = TimeOf(info.ftLastWriteTime);
+  file.readOnly_ = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  file.reparsePoint_ = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  return Hold::Held;
+}
+
+bool HeldFile::IsReachedWithin(const std::string& folderFinal) const {
+  if (reparsePoint_ || folderFinal.empty()) return false;
+  const std::string final = FinalPathOfHandle(file_.Get());
+  const std::string::size_type slash = path_.find_last_of("\\/");
+  return !final.empty() && UpperAscii(final) == UpperAscii(JoinPath(folderFinal, path_.substr(slash + 1)));
+}
+
+std::string HeldFile::Sum(CopyBuffer& buffer) const {
+  Checksum& checksum = buffer.Sum();
+  checksum.Restart();
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) ThrowLastError("reading " + path_);
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file_.Get(), buffer.Data(), static_cast<DWORD>(CopyBuffer::kBytes), &got, nullptr)) {
+      ThrowLastError("reading " + path_);
+    }
+    if (got == 0) return checksum.Text();
+    checksum.Add(buffer.Data(), got);
+  }
+}
+
+std::string HeldFile::ReadAll() const {
+  if (size_ > (uint64_t{1} << 30)) ThrowWin32Error(ERROR_NOT_ENOUGH_MEMORY, "reading " + path_);
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(file_.Get(), start, nullptr, FILE_BEGIN)) ThrowLastError("reading " + path_);
+  std::string bytes(static_cast<size_t>(size_), '\0');
+  DWORD got = 0;
+  if (!bytes.empty() && !ReadFile(file_.Get(), &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr)) {
+    ThrowLastError("reading " + path_);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+void HeldFile::RenameTo(const std::string& to) {
+  RenameOpenFile(file_.Get(), path_, to);
+  path_ = to;
+}
+
+void HeldFile::Delete() {
+  if (readOnly_) {
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    if (!SetFileInformationByHandle(file_.Get(), FileBasicInfo, &basic, sizeof basic)) {
+      ThrowLastError("making " + path_ + " writable");
+    }
+  }
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  if (!SetFileInformationByHandle(file_.Get(), FileDispositionInfo, &disposition, sizeof disposition)) {
+    ThrowLastError("deleting " + path_);
+  }
+  Close();
+}
+
+void HeldFile::Close() {
+  if (file_) CloseWritten(file_, path_);
+}
+
+Hold HeldFolder::Open(const std::string& path, HeldFolder& folder) {
+  folder = HeldFolder();
+  UniqueFile handle(CreateFileA(path.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!handle) {
+    const DWORD error = GetLastError();
+    const Hold hold = HoldOf(error);
+    if (hold == Hold::Held) ThrowWin32Error(error, "opening the folder " + path);
+    return hold;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle.Get(), &info)) ThrowLastError("looking at " + path);
+  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    ThrowWin32Error(ERROR_DIRECTORY, "opening " + path + ", a file where a folder was expected");
+  }
+  folder.final_ = FinalPathOfHandle(handle.Get());
+  if (folder.final_.empty()) ThrowLastError("finding where the folder " + path + " lies");
+  folder.reparsePoint_ = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  folder.folder_ = std::move(handle);
+  folder.path_ = path;
+  return Hold::Held;
+}
+
+Hold HeldFolder::OpenBelow(const HeldFolder& parent, const std::string& name, HeldFolder& folder, bool& reached) {
+  const Hold hold = Open(JoinPath(parent.Path(), name), folder);
+  reached = hold == Hold::Held && !folder.reparsePoint_ &&
+            UpperAscii(folder.final_) == UpperAscii(JoinPath(parent.Final(), name));
+  if (hold == Hold::Held && !reached) folder = HeldFolder();
+  return hold;
+}
+
+}  // namespace mirel
