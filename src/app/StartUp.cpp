@@ -59,7 +59,8 @@ void StartUp(SharedState& state, MainView& view) {
   Guarded(view, [&] { LoadLanguages(state.Lang); });
   // What a run that was killed left is taken back before anything is
   // decided from the registry or the disc, and before /UNINSTALL acts.
-  Guarded(view, [&] { RecoverAtStartUp(state, view); });
+  const bool uninstalling = SwitchPosition(state.CommandLine, "/UNINSTALL") != 0;
+  Guarded(view, [&] { RecoverAtStartUp(state, view, uninstalling ? RunKind::Uninstall : RunKind::Install); });
   Guarded(view, [&] { view.SetCaption(state.Lang.Message(6)); });
   Guarded(view, [&] { state.SourceDir = WithTrailingBackslash(CurrentDirectory()); });
   Guarded(view, [&] { view.CentreFormOnScreen(); });

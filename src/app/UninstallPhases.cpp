@@ -58,15 +58,16 @@ bool RunFirstPartOfUninstall(const SharedState& state, int& exitCode) {
 bool TakeSecondPartOfUninstall(SharedState& state) {
   if (!First().Take(state.CommandLine)) return false;
   state.KeptLauncherRuns = true;
-  const std::string place = state.ProgramPlace;
-  AtProcessEnd([place](unsigned code) {
+  // The place as the run found it, at the end: it is not known yet.
+  AtProcessEnd([&state](unsigned code) {
+    const std::string place = state.ProgramPlace;
     First().Report(static_cast<int>(code));
     const std::string self = ThisProgramPath();
     const std::string folder = ParentFolder(self);
     try {
       // Only a finished uninstall removes the launcher: after a stop the
       // list of installed programs still starts it for the second try.
-      if (code == static_cast<unsigned>(kExitDone)) RemoveProgramPlace(place, false);
+      if (code == static_cast<unsigned>(kExitDone) && !place.empty()) RemoveProgramPlace(place, false);
       for (const std::string& name : LanguageFiles(folder)) DeleteOneFile(JoinPath(folder, name));
       DeleteAtNextStart(self);
       DeleteAtNextStart(folder);

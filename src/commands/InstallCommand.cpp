@@ -73,11 +73,12 @@ bool InstallationRecorded() {
   return RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, installedTo);
 }
 
-// The launcher's language files that came with it, by their names.
+// The launcher's language files on the disc, by their names.
 std::vector<std::string> LanguageFileNames(const SharedState& state) {
   std::vector<std::string> names;
-  for (int i = 0; i < kLanguageCount; ++i) {
-    if (state.Lang.LanguagePresent[static_cast<size_t>(i)]) names.push_back(std::string("mrlaunch.") + kLanguageCodes[static_cast<size_t>(i)]);
+  for (const char* code : kLanguageCodes) {
+    const std::string name = std::string("mrlaunch.") + code;
+    if (IsPlainFile(JoinPath(state.SourceDir, name))) names.push_back(name);
   }
   return names;
 }
@@ -266,15 +267,20 @@ bool NothingInTheWay(SharedState& state, MainView& view, const std::string& titl
 
 // The folders the install writes into must be full paths on a drive that
 // the record can hold, and the add-on can be installed only where the
-// record of an earlier install says it is.
-bool PlaceIsFit(const SharedState& state, MainView& view, const std::string& title) {
+// record of an earlier install says it is. Both are taken in the one form
+// the record holds ("C:/FS6/" and "C:\FS6\\" are "C:\FS6"), which every
+// later path and record is made of.
+bool PlaceIsFit(SharedState& state, MainView& view, const std::string& title) {
   const Languages& lang = state.Lang;
-  const RecordRoots roots{state.SimDir, state.InstallDir, std::string()};
+  const RecordRoots roots{CanonicalDrivePath(state.SimDir), CanonicalDrivePath(state.InstallDir), std::string()};
   if (!AreRecordRoots(roots)) {
     const std::string& odd = CanonicalDrivePath(state.SimDir).empty() ? state.SimDir : state.InstallDir;
     view.ShowMessage(FillIn(lang.Message(msg::NotOnADrive), {odd}), kRefusal, title);
     return false;
   }
+  state.SimDir = roots.simulator;
+  state.InstallDir = roots.addOn;
+  PrepareLibraryEntry(state);
   const InstalledRecord installed = ReadInstalledRecord(state.ProgramPlace);
   if (!installed.Empty() && (!SamePath(installed.roots.addOn, state.InstallDir) ||
                              !SamePath(installed.roots.simulator, state.SimDir))) {
@@ -354,7 +360,7 @@ void RunInstallCommand(SharedState& state, MainView& view, const CalendarDate& t
   if (!PlaceIsFit(state, view, title)) return;
   const std::string question = title + "  " + lang.Message(msg::InstallQuestion) + "\r\n" + state.InstallDir +
                                "\r\n" + "( " + kStatedMegabytes + lang.Message(msg::InstallQuestionSize) + " )?";
-  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes && RecoverBeforeRun(state, view) &&
+  if (view.ShowMessage(question, BoxStyle::YesNo, title) == Answer::Yes && RecoverBeforeRun(state, view, RunKind::Install) &&
       NothingInTheWay(state, view, title, SeasonOf(today))) {
     Install(state, view, title, today);
   }

@@ -41,8 +41,11 @@ std::string TextOf(const Languages& lang, const Recovery& recovery) {
 
 // The box speaks the language of the run it tells of, when its file was
 // read; the choice of this run is not made yet at start-up.
-bool Recover(SharedState& state, MessagePort& port, bool atStartUp) {
-  const Recovery recovery = TakeBackUnfinishedRun(state.ProgramPlace);
+bool Recover(SharedState& state, MessagePort& port, bool atStartUp, RunKind run) {
+  Recovery recovery = TakeBackUnfinishedRun(state.ProgramPlace);
+  if (run == RunKind::Uninstall && recovery.what == Recovery::What::UninstallStopped) {
+    recovery.what = Recovery::What::Nothing;
+  }
   Languages lang = state.Lang;
   if (atStartUp && recovery.language >= 0 && recovery.language < kLanguageCount &&
       lang.LanguagePresent[static_cast<size_t>(recovery.language)]) {
@@ -58,8 +61,10 @@ bool Recover(SharedState& state, MessagePort& port, bool atStartUp) {
 
 }  // namespace
 
-void RecoverAtStartUp(SharedState& state, MessagePort& port) { Recover(state, port, true); }
+void RecoverAtStartUp(SharedState& state, MessagePort& port, RunKind run) { Recover(state, port, true, run); }
 
-bool RecoverBeforeRun(SharedState& state, MessagePort& port) { return Recover(state, port, false); }
+bool RecoverBeforeRun(SharedState& state, MessagePort& port, RunKind run) {
+  return Recover(state, port, false, run);
+}
 
 }  // namespace mirel

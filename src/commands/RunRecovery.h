@@ -8,11 +8,15 @@
 
 namespace mirel {
 
-// At start-up, after the language files are read.
-void RecoverAtStartUp(SharedState& state, MessagePort& port);
+enum class RunKind { Install, Season, Uninstall };
+
+// At start-up, after the language files are read; run is what this start
+// is to do.
+void RecoverAtStartUp(SharedState& state, MessagePort& port, RunKind run);
 
 // At the beginning of a run; false when something of an earlier run is
-// left that must go first (the box has said what).
-bool RecoverBeforeRun(SharedState& state, MessagePort& port);
+// left that must go first (the box has said what). An uninstall that finds
+// one that was stopped goes on with it, and says nothing of it.
+bool RecoverBeforeRun(SharedState& state, MessagePort& port, RunKind run);
 
 }  // namespace mirel

@@ -105,7 +105,7 @@ void InstallASeason(SharedState& state, MainView& view) {
                                 BoxStyle::YesNo, title);
   if (answer != Answer::Yes) return;
   const int16_t s = state.SelectedSeason;
-  if (!RecoverBeforeRun(state, view) || !NothingInTheWay(state, view, title, s)) return;
+  if (!RecoverBeforeRun(state, view, RunKind::Season) || !NothingInTheWay(state, view, title, s)) return;
 
   state.Files.FilesCopied = 0;
   // The textures of two seasons never stay mixed, and the recorded season

@@ -21,6 +21,7 @@ std::string LeftLines(const Languages& lang, const TakeBackReport& report) {
   for (const std::string& path : report.changed) add(FillIn(lang.Message(msg::LeftChanged), {path}));
   for (const std::string& path : report.keptAside) add(FillIn(lang.Message(msg::LeftKeptAside), {path}));
   for (const std::string& path : report.refused) add(FillIn(lang.Message(msg::RecordRefused), {path}));
+  for (const std::string& path : report.holdsOthers) add(FillIn(lang.Message(msg::UninstallKeptHolds), {path}));
   if (!report.inUse.empty()) {
     add(lang.Message(msg::NotAllTakenBack));
     for (const std::string& path : report.inUse) add(path);

@@ -13,9 +13,11 @@
 #include "install/AddOnFolder.h"
 #include "install/EarlierInstall.h"
 #include "install/FileTransaction.h"
+#include "install/PreCheck.h"
 #include "install/RemoveByRecord.h"
 #include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
+#include "settings/SimulatorLayout.h"
 
 namespace mirel {
 namespace {
@@ -78,16 +80,62 @@ std::string FinalReport(const Languages& lang, const RemovalReport& removal, boo
 
 // The record of the install; one made from the disc's names for an
 // install of the release that kept none (written first, so that a second
-// run after a stop goes by the same record). Empty when there is nothing
-// to go by.
-bool RecordOfInstall(SharedState& state, InstalledRecord& installed) {
+// run after a stop goes by the same record). False, having said why, when
+// there is nothing to go by or a file of such an install is held.
+struct LinksFound {
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+};
+
+bool RecordOfInstall(SharedState& state, MainView& view, InstalledRecord& installed, LinksFound& links) {
+  const Languages& lang = state.Lang;
+  const std::string title = lang.Message(msg::Uninstall);
   installed = ReadInstalledRecord(state.ProgramPlace);
   if (!installed.Empty()) return true;
-  if (!ListsNameAnything(state.Files)) return false;
-  installed = RecordOfEarlierInstall({state.SimDir, NormaliseFolderPath(state.InstallDir), state.ProgramPlace},
-                                     state.Files, state.NewLibraryEntry.Title);
+  if (!ListsNameAnything(state.Files)) {
+    view.ShowMessage(lang.Message(msg::UninstallNeedsDisc), BoxStyle::Critical | BoxStyle::Ok, title);
+    return false;
+  }
+  EarlierInstall earlier = RecordOfEarlierInstall(
+      {state.SimDir, NormaliseFolderPath(state.InstallDir), state.ProgramPlace}, state.Files,
+      state.NewLibraryEntry.Title);
+  if (!earlier.held.empty()) {
+    RemovalReport held;
+    held.inUse = earlier.held;
+    view.ShowMessage(HeldReport(lang, held), BoxStyle::Exclamation | BoxStyle::Ok, title);
+    view.EndProgram(kExitFailed);
+  }
+  installed = earlier.record;
+  links = {earlier.fileLinks, earlier.folderLinks};
   WriteRecordFile(state.ProgramPlace, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
   return true;
+}
+
+// The files the uninstall will change or delete, and the library, looked
+// at before anything is removed: one that another program holds is named,
+// with Retry and Cancel, while nothing has changed yet.
+bool NothingInTheWay(SharedState& state, MainView& view, const InstalledRecord& installed) {
+  const Languages& lang = state.Lang;
+  std::vector<PlannedFile> files;
+  for (const PlacedFile& placed : installed.Placed()) files.push_back({placed.path, false});
+  for (const KeptOriginal& kept : installed.Kept()) files.push_back({kept.aside, false});
+  files.push_back({JoinPath(installed.roots.simulator, simulator::kSceneryLibrary), false});
+  for (;;) {
+    HeldFolders folders({installed.roots.simulator, installed.roots.addOn, state.ProgramPlace});
+    Trouble trouble;
+    try {
+      trouble = FindTrouble(folders, files);
+    } catch (const Failure&) {
+      // What cannot be looked at is left to the removal, which names it.
+      return true;
+    }
+    if (trouble.kind != Trouble::Kind::InUse && trouble.kind != Trouble::Kind::Denied) return true;
+    const int text = trouble.kind == Trouble::Kind::InUse ? msg::UninstallFileInUse : msg::FileLocked;
+    if (view.ShowMessage(FillIn(lang.Message(text), {trouble.path}), BoxStyle::RetryCancel | BoxStyle::Exclamation,
+                         lang.Message(msg::Uninstall)) != Answer::Retry) {
+      return false;
+    }
+  }
 }
 
 Record BeginOf(const SharedState& state, const InstalledRecord& installed) {
@@ -111,16 +159,17 @@ bool UninstallScenery(SharedState& state, MainView& view) {
     return false;
   }
   if (view.ShowMessage(title + " ?", BoxStyle::YesNo | BoxStyle::SecondIsDefault, title) != Answer::Yes) return false;
-  if (!RecoverBeforeRun(state, view)) return false;
+  if (!RecoverBeforeRun(state, view, RunKind::Uninstall)) return false;
   InstalledRecord installed;
-  if (!RecordOfInstall(state, installed)) {
-    view.ShowMessage(lang.Message(msg::UninstallNeedsDisc), kRefusal, title);
-    return false;
-  }
+  LinksFound links;
+  if (!RecordOfInstall(state, view, installed, links)) return false;
+  if (!NothingInTheWay(state, view, installed)) return false;
 
   view.SetPointer(PointerShape::Hourglass);
   JournalWriter journal(state.ProgramPlace, BeginOf(state, installed));
-  const RemovalReport removal = RemoveInstalledFiles(installed, state.ProgramPlace, journal);
+  RemovalReport removal = RemoveInstalledFiles(installed, state.ProgramPlace, journal);
+  removal.links.insert(removal.links.end(), links.files.begin(), links.files.end());
+  removal.folderLinks.insert(removal.folderLinks.end(), links.folders.begin(), links.folders.end());
   if (!removal.Finished()) {
     // The library, the keys and the list's entry stay: the add-on still
     // counts as installed, and a second uninstall finds what is left in

@@ -72,7 +72,7 @@ constexpr BuiltIn kTexts[] = {
     {msg::UninstallKeptChanged, "%1 was changed after the install placed it, and was kept."},
     {msg::UninstallKeptLink, "%1 is a link: neither it nor what it leads to was touched."},
     {msg::UninstallKeptFolderLink,
-     "%1 is a link to a folder: the add-on's files in it were deleted, the folder and the link are kept."},
+     "%1 is a link to a folder: nothing was deleted through it, and it stays with all it holds."},
     {msg::UninstallKeptHolds, "%1 is kept: it still holds what the install did not put there."},
     {msg::StaysPatched, "munich.bgl keeps the add-on's patch: the install kept no copy of the original."},
     {msg::StaysOff, "Older Mirel areas that the install switched off stay switched off in the scenery library."},
@@ -87,6 +87,9 @@ constexpr BuiltIn kTexts[] = {
      "The folder %1 of Scenery Mirel is missing, so no textures can be switched. Please install Scenery Mirel "
      "again."},
     {msg::UninstallAreaLeft, "The add-on's area stays in the scenery library %1, which is a link."},
+    {msg::UninstallFileInUse,
+     "%1 is open in Flight Simulator or in another program, so Scenery Mirel cannot remove the add-on now. Close "
+     "it, then click Retry. Nothing has been removed yet."},
 
     {0, nullptr},
 };

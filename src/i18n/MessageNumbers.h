@@ -82,5 +82,6 @@ constexpr int UninstallRefused = 93;
 constexpr int UninstallNeedsDisc = 94;
 constexpr int MissingAddOnFolder = 95;
 constexpr int UninstallAreaLeft = 96;
+constexpr int UninstallFileInUse = 97;
 
 }  // namespace mirel::msg

@@ -25,8 +25,9 @@ bool ListsNameAnything(const FileLists& lists) {
   return false;
 }
 
-InstalledRecord RecordOfEarlierInstall(const RecordRoots& roots, const FileLists& lists, const std::string& areaTitle) {
-  InstalledRecord installed;
+EarlierInstall RecordOfEarlierInstall(const RecordRoots& roots, const FileLists& lists, const std::string& areaTitle) {
+  EarlierInstall earlier;
+  InstalledRecord& installed = earlier.record;
   installed.roots = roots;
   const std::string& addOn = roots.addOn;
   const std::string& sim = roots.simulator;
@@ -44,24 +45,29 @@ InstalledRecord RecordOfEarlierInstall(const RecordRoots& roots, const FileLists
   FileChecks checks(roots);
   std::vector<Record> records;
   for (const Folder& folder : folders) {
+    try {
+      if (!checks.Folders().IsThere(folder.path)) continue;
+    } catch (const Failure& failure) {
+      // A link on the way: nothing below it is the add-on's.
+      if (failure.Code() != ErrorCode::PathFileAccessError) throw;
+      earlier.folderLinks.push_back(folder.path);
+      continue;
+    }
     if (IsFolderTheInstallMakes(roots, folder.path)) {
-      try {
-        if (checks.Folders().IsThere(folder.path)) {
-          Record made;
-          made.kind = RecordKind::Folder;
-          made.path = folder.path;
-          records.push_back(made);
-        }
-      } catch (const Failure&) {
-        // A link: no folder that release made.
-      }
+      Record made;
+      made.kind = RecordKind::Folder;
+      made.path = folder.path;
+      records.push_back(made);
     }
     for (const FileList* list : folder.lists) {
       if (list == nullptr) continue;
       for (const std::string& name : *list) {
         const std::string path = JoinPath(folder.path, name);
         HeldFile file;
-        if (checks.Look(path, file) != Found::Held) continue;
+        const Found found = checks.Look(path, file);
+        if (found == Found::InUse) earlier.held.push_back(path);
+        if (found == Found::Other) earlier.fileLinks.push_back(path);
+        if (found != Found::Held) continue;
         Record placed;
         placed.kind = RecordKind::Create;
         placed.path = path;
@@ -83,11 +89,11 @@ InstalledRecord RecordOfEarlierInstall(const RecordRoots& roots, const FileLists
       }
     }
   }
-  installed.TakeIn(records);
+  installed.TakeIn(records, roots.place);
   installed.AddArea(areaTitle);
   installed.AddKey(registry::kUninstallKey);
   installed.AddKey(registry::kProductKey);
-  return installed;
+  return earlier;
 }
 
 }  // namespace mirel

@@ -6,6 +6,7 @@
 // and an uninstall run again after a stop never takes an original that is
 // back for one of the add-on's.
 #include <string>
+#include <vector>
 
 #include "install/FileLists.h"
 #include "install/InstalledRecord.h"
@@ -20,6 +21,16 @@ bool ListsNameAnything(const FileLists& lists);
 // plain file of its own name (no link) with its size and checksum, the
 // originals that release kept beside them ("name.mirel-original"), the
 // add-on's folders that are there, the library's area and the keys.
-InstalledRecord RecordOfEarlierInstall(const RecordRoots& roots, const FileLists& lists, const std::string& areaTitle);
+struct EarlierInstall {
+  InstalledRecord record;
+  // A file that another program holds cannot be known by its bytes: while
+  // any is held, the record is not to be used.
+  std::vector<std::string> held;
+  // Links at the disc's names, and the add-on's folders that are links:
+  // nothing of them is the add-on's.
+  std::vector<std::string> fileLinks;
+  std::vector<std::string> folderLinks;
+};
+EarlierInstall RecordOfEarlierInstall(const RecordRoots& roots, const FileLists& lists, const std::string& areaTitle);
 
 }  // namespace mirel

@@ -244,12 +244,13 @@ void FileTransaction::SaveRegistryKey(const std::string& keyPath) {
 
 void FileTransaction::Finish(InstalledRecord& installed) {
   Record(PathRecord(RecordKind::Done, std::string()));
-  installed_.TakeIn(records_);
+  installed_.TakeIn(records_, place_);
   // Until the record of the install is written the run can still be taken
   // back whole; once it is, the run is over.
   WriteRecordFile(place_, kInstalledFileName, RecordDocument::Installed, installed_.ToRecords());
   over_ = true;
   installed = installed_;
+  folders_.ReleaseAll();
   try {
     const TakeBackReport tidy = TidyFinishedRun(records_, place_);
     journal_.Close();
@@ -262,6 +263,8 @@ void FileTransaction::Finish(InstalledRecord& installed) {
 TakeBackReport FileTransaction::RollBack() {
   if (over_) return TakeBackReport();
   over_ = true;
+  // The take-back holds the folders it removes itself.
+  folders_.ReleaseAll();
   TakeBackReport report = TakeBackRun(records_, place_);
   journal_.Close();
   WriteJournal(place_, report.left);
@@ -307,7 +310,7 @@ Recovery TakeBackUnfinishedRun(const std::string& place) {
     bool damaged = false;
     InstalledRecord installed = ReadInstalledRecord(place, &damaged);
     if (!done && !installed.Empty()) {
-      installed.TakeIn(records);
+      installed.TakeIn(records, place);
       WriteRecordFile(place, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
     }
     DeleteRecordFile(place, kJournalFileName);
@@ -317,7 +320,7 @@ Recovery TakeBackUnfinishedRun(const std::string& place) {
   if (done) {
     InstalledRecord installed = ReadInstalledRecord(place);
     if (installed.roots.simulator.empty()) installed.roots = {begin.path, begin.aside, std::string()};
-    installed.TakeIn(records);
+    installed.TakeIn(records, place);
     WriteRecordFile(place, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
     recovery.report = TidyFinishedRun(records, place);
     recovery.what = Recovery::What::Finished;

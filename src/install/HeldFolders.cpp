@@ -1,11 +1,8 @@
 #include "install/HeldFolders.h"
 
-#include <windows.h>
-
 #include "common/Failure.h"
 #include "common/Paths.h"
-#include "platform/Handles.h"
-#include "platform/Win32Error.h"
+#include "platform/Listing.h"
 
 namespace mirel {
 namespace {
@@ -38,15 +35,15 @@ HeldFolders::Entry& HeldFolders::Held(const std::string& path) {
   }
   if (UpperAscii(top) == UpperAscii(folder)) {
     const Hold hold = HeldFolder::Open(folder, entry->held);
-    if (hold == Hold::Absent) ThrowWin32Error(ERROR_PATH_NOT_FOUND, "opening the folder " + folder);
-    if (hold != Hold::Held) ThrowWin32Error(ERROR_ACCESS_DENIED, "opening the folder " + folder);
+    if (hold == Hold::Absent) throw Failure(ErrorCode::PathNotFound, "opening the folder " + folder);
+    if (hold != Hold::Held) throw Failure(ErrorCode::PermissionDenied, "opening the folder " + folder);
   } else {
     Entry& parent = Held(ParentFolder(folder));
     bool reached = false;
     const std::string name = LastName(folder);
     const Hold hold = HeldFolder::OpenBelow(parent.held, name, entry->held, reached);
-    if (hold == Hold::Absent) ThrowWin32Error(ERROR_PATH_NOT_FOUND, "opening the folder " + folder);
-    if (hold != Hold::Held) ThrowWin32Error(ERROR_ACCESS_DENIED, "opening the folder " + folder);
+    if (hold == Hold::Absent) throw Failure(ErrorCode::PathNotFound, "opening the folder " + folder);
+    if (hold != Hold::Held) throw Failure(ErrorCode::PermissionDenied, "opening the folder " + folder);
     if (!reached) {
       throw Failure(ErrorCode::PathFileAccessError,
                     folder + " is a link (or lies behind one); Scenery Mirel writes nothing through links");
@@ -70,14 +67,9 @@ bool HeldFolders::IsThere(const std::string& folder) {
 HeldFolders::Entry& HeldFolders::Listed(const std::string& folder) {
   Entry& entry = Held(folder);
   if (entry.listed) return entry;
-  WIN32_FIND_DATAA found;
-  UniqueFind find(FindFirstFileA(JoinPath(entry.held.Path(), "*").c_str(), &found));
-  if (!find) ThrowLastError("listing " + folder);
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") entry.names[UpperAscii(name)] = name;
-  } while (FindNextFileA(find.Get(), &found));
-  if (GetLastError() != ERROR_NO_MORE_FILES) ThrowLastError("listing " + folder);
+  for (const std::string& name : ListDirectory(WithTrailingBackslash(entry.held.Path()), ListKind::Everything)) {
+    entry.names[UpperAscii(name)] = name;
+  }
   entry.listed = true;
   return entry;
 }

@@ -35,6 +35,8 @@ class HeldFolders {
   // Lets the folder go (and everything held below it), before it is
   // removed.
   void Release(const std::string& folder);
+  // Lets every folder go: a folder held cannot be removed, by anyone.
+  void ReleaseAll() { folders_.clear(); }
 
  private:
   struct Entry {

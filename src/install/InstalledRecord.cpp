@@ -97,7 +97,7 @@ std::vector<Record> InstalledRecord::ToRecords() const {
   return records;
 }
 
-void InstalledRecord::TakeIn(const std::vector<Record>& journal) {
+void InstalledRecord::TakeIn(const std::vector<Record>& journal, const std::string& place) {
   for (const Record& r : journal) {
     switch (r.kind) {
       case RecordKind::Folder:
@@ -105,7 +105,7 @@ void InstalledRecord::TakeIn(const std::vector<Record>& journal) {
         break;
       case RecordKind::Create:
       case RecordKind::Replace:
-        if (IsSimulatorsOwn(roots, r.path)) break;
+        if (IsSimulatorsOwn(roots, r.path) || (!place.empty() && SamePath(ParentFolder(r.path), place))) break;
         placed_[KeyOf(r.path)] = {r.path, r.size, r.sum};
         if (r.kind == RecordKind::Replace && r.word == "kept") {
           kept_.push_back({r.path, r.aside, r.asideSize, r.asideTime});

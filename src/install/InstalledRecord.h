@@ -42,8 +42,10 @@ class InstalledRecord {
   // held for its path), the originals it kept. An uninstall's journal
   // takes out each file whose original it was putting back. The
   // simulator's own files that a run replaces (the library, the patched
-  // file) are no files of the add-on's and are not taken in.
-  void TakeIn(const std::vector<Record>& journal);
+  // file) are no files of the add-on's and are not taken in, nor are the
+  // program's own in its place (the kept launcher), which the uninstall
+  // removes with the place.
+  void TakeIn(const std::vector<Record>& journal, const std::string& place);
 
   // The file the record holds for path, or null; paths compare as the
   // file system compares them.

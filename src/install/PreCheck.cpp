@@ -29,7 +29,9 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files)
     const std::string folder = ParentFolder(file.path);
     try {
       if (!folders.IsThere(folder)) continue;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+      // HeldFolders' word for a link on the way.
+      if (failure.Code() != ErrorCode::PathFileAccessError) throw;
       return {Trouble::Kind::Link, folder};
     }
     const std::string stored = folders.StoredName(folder, LastName(file.path));

@@ -1,7 +1,5 @@
 #include "install/RecordFiles.h"
 
-#include <windows.h>
-
 #include "common/Failure.h"
 #include "common/Paths.h"
 #include "platform/AtomicFile.h"
@@ -9,7 +7,7 @@
 #include "platform/HeldFile.h"
 #include "platform/Links.h"
 #include "platform/ProtectedFolder.h"
-#include "platform/Win32Error.h"
+#include "platform/Listing.h"
 
 namespace mirel {
 namespace {
@@ -58,10 +56,11 @@ RecordFile SetFolderAside(const std::string& place, const std::string& path) {
   folder = HeldFolder();
   for (int attempt = 1;; ++attempt) {
     const std::string aside = DamagedName(path, attempt);
-    if (MoveFileExA(path.c_str(), aside.c_str(), 0)) return Damaged("a folder stands in its place", aside);
-    const DWORD error = GetLastError();
-    if ((error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) || attempt == 99) {
-      ThrowWin32Error(error, "setting aside " + path);
+    try {
+      RenameFile(path, aside);
+      return Damaged("a folder stands in its place", aside);
+    } catch (const Failure& failure) {
+      if (failure.Code() != ErrorCode::FileAlreadyExists || attempt == 99) throw;
     }
   }
 }
@@ -84,19 +83,13 @@ RecordFile SetFileAside(HeldFile& file, const std::string& why) {
 
 RecordFile ReadRecordFile(const std::string& place, const char* name, RecordDocument document) {
   const std::string path = JoinPath(place, name);
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return RecordFile();
-    ThrowWin32Error(error, "looking at " + path);
-  }
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return SetFolderAside(place, path);
+  if (FolderIsThere(path)) return SetFolderAside(place, path);
 
   HeldFile file;
   const Hold hold = HeldFile::Open(path, file);
   if (hold == Hold::Absent) return RecordFile();
   if (hold != Hold::Held) {
-    ThrowWin32Error(hold == Hold::InUse ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED, "opening " + path);
+    throw Failure(hold == Hold::InUse ? ErrorCode::PermissionDenied : ErrorCode::PathFileAccessError, "opening " + path);
   }
   if (!file.IsReachedWithin(FinalPathOf(place))) {
     file.Close();
@@ -132,7 +125,8 @@ void DeleteRecordFile(const std::string& place, const char* name) {
   const Hold hold = HeldFile::Open(path, file);
   if (hold == Hold::Absent) return;
   if (hold != Hold::Held) {
-    ThrowWin32Error(hold == Hold::InUse ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED, "deleting " + path);
+    throw Failure(hold == Hold::InUse ? ErrorCode::PermissionDenied : ErrorCode::PathFileAccessError,
+                  "deleting " + path);
   }
   if (!file.IsReachedWithin(FinalPathOf(place))) {
     file.Close();

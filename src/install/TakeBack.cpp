@@ -119,7 +119,7 @@ class Undo {
       return Step::Done;
     }
     if (FolderHoldsAnything(folder)) {
-      report_.changed.push_back(folder);
+      report_.holdsOthers.push_back(folder);
       return Step::Done;
     }
     folders.Release(folder);

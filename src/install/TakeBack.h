@@ -26,6 +26,8 @@ struct TakeBackReport {
   // What the journal names that the program cannot have written: nothing
   // was done to it.
   std::vector<std::string> refused;
+  // Folders the run made that hold what it did not put there: kept.
+  std::vector<std::string> holdsOthers;
   // The journal's records still to be undone, its Begin first; empty when
   // nothing is left.
   std::vector<Record> left;

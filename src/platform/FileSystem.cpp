@@ -146,6 +146,11 @@ bool FileIsThere(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool FolderIsThere(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 std::string StoredPath(const std::string& path) {
   // A name with wildcards would be taken as a pattern by the search.
   if (path.find_first_of("*?") != std::string::npos) return path;

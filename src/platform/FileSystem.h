@@ -87,6 +87,9 @@ void RenameFile(const std::string& from, const std::string& to);
 
 // Whether a file (not a folder) is at path, hidden and system ones too.
 bool FileIsThere(const std::string& path);
+// Whether a folder, or a link to one, is at path, hidden and system ones
+// too.
+bool FolderIsThere(const std::string& path);
 
 // path with its last name spelt as the file system stores it: the letter
 // case of "C:\FS6\PILOTS\mirel.cfg" may be "Mirel.Cfg". A path that

@@ -31,7 +31,8 @@ int RunSecondPhase(const std::string& program, const std::string& argumentsBefor
   UniqueKernelHandle writing(writeEnd);
   if (!SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0)) ThrowLastError("starting the uninstall's second part");
   HANDLE self = nullptr;
-  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self, SYNCHRONIZE, TRUE, 0)) {
+  if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self,
+                       SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0)) {
     ThrowLastError("starting the uninstall's second part");
   }
   UniqueKernelHandle selfHandle(self);

@@ -17,6 +17,9 @@ Hold HoldOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
+    // A name no file can have ("?.flt", a disc name the code page cannot
+    // spell) names nothing.
+    case ERROR_INVALID_NAME:
       return Hold::Absent;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:

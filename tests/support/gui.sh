@@ -234,6 +234,14 @@ answer_box() {
   close_with_key "$id" Return "the box \"$1\""
 }
 
+# answer_box_yes NAME [EXCEPT]: waits for a question and answers Yes by its
+# access key, until the box has gone: for a question whose default is No.
+answer_box_yes() {
+  local id
+  id=$(wait_window "$1" "${2:-}")
+  close_with_key "$id" y "the box \"$1\""
+}
+
 # choose_language I: waits for the language window and clicks button I.
 choose_language() {
   local langua

@@ -27,8 +27,8 @@ pass "installed; the season screen shows the recorded season ($image)"
 cmp -s -n 2500 "$disc/mun_ptc.bin" "$sim/scenery/munich.bgl" || fail "the patch is not in munich.bgl"
 grep -aq 'Scenery Mirel V1.00' "$sim/scenery/world.vis" || fail "the library has no entry for the add-on"
 uninstall=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /v UninstallString 2>/dev/null | tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
-winDisc=$(winepath -w "$disc")\\
-[ "$uninstall" = "\"${winDisc}mrlaunch\" /UNINSTALL /INSTALLDIR${winDisc}" ] || fail "the uninstall string is $uninstall"
+[ "$uninstall" = '"C:\Program Files\Scenery Mirel\mrlaunch.exe" /UNINSTALL /INSTALLDIRC:\Program Files\Scenery Mirel\' ] ||
+  fail "the uninstall string is $uninstall"
 pass "files, patch, library entry and registry values are in place"
 
 # Another season than the recorded one (summer, or spring in summer):
@@ -65,7 +65,7 @@ move_to "$main" picSfondo 20 400
 move_to "$main" imgTrashcanOn
 wait_caption "$main" "$(message 27)"
 click_on "$main" imgTrashcanOn
-answer_box "$(message 27)" "$main"
+answer_box_yes "$(message 27)" "$main"
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)" "$main"
 wait_until "the program to end" program_ended

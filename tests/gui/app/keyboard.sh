@@ -119,7 +119,8 @@ pass "Enter opens the credits, Escape and Enter close them; the focus comes back
 keys "$main" End
 wait_caption "$main" "$(message 27)"
 keys "$main" Return
-answer_box "$(message 27)" "$main"
+# No is the question's default: Enter twice must not uninstall.
+answer_box_yes "$(message 27)" "$main"
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)" "$main"
 wait_until "the program to end" program_ended

@@ -17,7 +17,10 @@ mkdir -p "$nodisc"
 cp "$disc/mrlaunch.exe" "$nodisc/"
 run_program "$nodisc" mrlaunch.exe
 wait_until "the program to end by itself" program_ended
-wait "$program_pid" || fail "the program ended with an error"
+# Refused, as a script that started it can tell: nothing was done.
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 2 ] || fail "the program ended with $status, not 2 (refused)"
 [ -z "$(xdotool search --onlyvisible --name 'Scenery|LANGUAGE|Disk' 2>/dev/null)" ] || fail "a window was shown"
 pass "without a disc the program ends at once and shows nothing"
 

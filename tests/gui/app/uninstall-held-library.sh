@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The uninstall entry run by Wine's list of installed programs while the
-# simulator holds its scenery library open: the files go, but the library
-# cannot be written, so the add-on stays installed, listed and in the
-# library exactly as it was, and the user is told. Once the library is
-# let go, the same entry runs the uninstall to its end.
+# simulator holds its scenery library open: the user is told before
+# anything is removed, and Cancel leaves the add-on installed, listed and
+# in the library exactly as it was. Once the library is let go, the same
+# entry runs the uninstall to its end.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
@@ -11,9 +11,17 @@ gui_start 96
 source "$(dirname "$0")/common.sh"
 
 listed() { wine uninstaller --list 2>/dev/null | tr -d '\r' | grep -q 'Scenery Mirel'; }
+# Wine's list waits for the program it starts: the kept launcher, which
+# waits for its copy to report.
 uninstall_entry() {
   (cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
-  gui_pids+=($!)
+  remover=$!
+  gui_pids+=($remover)
+}
+removal_ended() {
+  local state
+  state=$(ps -o stat= -p "$remover" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
 }
 
 install_through_window
@@ -29,26 +37,24 @@ gui_pids+=($holder)
 wait_until "the library to be held" grep -q '^held' "$gui_work/holder.log"
 
 uninstall_entry
-answer_box "$(message 27)"              # Yes
-# The safe write is tried three times, each explained by the disk error
-# dialog; the failure then reaches start-up's own handler, which on this
-# path explains it once more before the end.
-box=
-for try in 1 2 3 4; do
-  box=$(wait_window "Disk Error" "$box")
-  close_with_key "$box" Return "Disk Error box $try"
-done
-wait_window_gone "Disk Error"
+answer_box_yes "$(message 27)"
+# Before anything is removed the held library is named, with Retry and
+# Cancel; Retry while it is still held asks again, Cancel leaves it all.
+held=$(wait_window "$(message 27)")
+close_with_key "$held" r "the files-in-use question, Retry"
+held=$(wait_window "$(message 27)" "$held")
+close_with_key "$held" Escape "the files-in-use question, Cancel"
+wait_until "the kept launcher to end" removal_ended
 [ "$(md5sum <"$sim/scenery/world.vis")" = "$library_before" ] || fail "the held library was changed"
 key_exists 'HKLM\SOFTWARE\Brem\Scenery Mirel' || fail "the add-on no longer counts as installed"
 listed || fail "the add-on vanished from the list of installed programs"
-[ ! -e "$sim/Mirel" ] || fail "the add-on's folder was not removed before the library"
-pass "with the library held the add-on stays installed, listed and in the library, and the user is told"
+[ -f "$sim/Mirel/mirelcty.bgl" ] || fail "the add-on's files went while the library was held"
+pass "with the library held the user is told before anything is removed, and Cancel leaves the add-on installed"
 
 kill "$holder"
 wait "$holder" 2>/dev/null || true
 uninstall_entry
-answer_box "$(message 27)"              # Yes
+answer_box_yes "$(message 27)"
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)"
 wait_window_gone "$(message 27)"

@@ -10,6 +10,7 @@
 #include "app/FrmMain.h"
 #include "app/MainWindowView.h"
 #include "commands/CopyFileList.h"
+#include "common/Paths.h"
 #include "platform/Listing.h"
 
 int main(int argc, char** argv) {
@@ -27,15 +28,23 @@ int main(int argc, char** argv) {
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_LBUTTONUP) {
       {
-        // The journal lies beside the target folder, not in it.
+        // The target folder stands for a simulator's folder, the record's
+        // place beside it.
         std::string target = argv[2];
-        mirel::FileTransaction transaction(target.substr(0, target.size() - 1) + ".jnl");
+        const std::string simulator = mirel::ParentFolder(target.substr(0, target.size() - 1));
+        mirel::RunStart start;
+        start.place = simulator + "\\mrlaunch-place";
+        start.run = "install";
+        start.roots = {simulator, simulator + "\\Mirel", start.place};
+        mirel::FileTransaction transaction(start, mirel::InstalledRecord());
         {
           mirel::CopyProgress progress(view, mirel::BytesToCopy(list, argv[1]));
-          mirel::CopyFileList(state, view, list, argv[1], argv[2], transaction, progress);
+          mirel::CopyFileList(state, view, list, argv[1], argv[2], transaction, progress, mirel::Replaced::ByRecord,
+                              mirel::Placing::AtCommit);
         }
         transaction.Commit();
-        transaction.Finish();
+        mirel::InstalledRecord installed;
+        transaction.Finish(installed);
       }
       view.SetCaption("copy done");
       continue;

@@ -73,7 +73,10 @@ TEST(GuardedStep, AnswerIgnorePassesOverTheStep) {
   EXPECT_EQ(step.runs, 1);
 }
 
-TEST(GuardedStep, EveryOtherAnswerEndsTheProgram) {
+// The dialog never ends the program in the middle of a run: any answer
+// that gives up hands the failure, code and all, to the command, which
+// takes back what its run had changed before it ends.
+TEST(GuardedStep, EveryOtherAnswerGivesTheFailureBackToTheCaller) {
   const struct {
     int code;
     int answer;
@@ -85,9 +88,9 @@ TEST(GuardedStep, EveryOtherAnswerEndsTheProgram) {
     ScriptedView view;
     view.messageAnswers = {c.answer};
     FlakyStep step{100, c.code};
-    EXPECT_THROW(RunGuardedStep(view, std::ref(step)), ProgramEnded);
+    EXPECT_EQ(testing::FailureOf([&] { RunGuardedStep(view, std::ref(step)); }).code, c.code);
     EXPECT_EQ(step.runs, 1);
-    EXPECT_TRUE(view.ended);
+    EXPECT_FALSE(view.ended);
   }
 }
 

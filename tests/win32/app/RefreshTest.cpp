@@ -8,6 +8,8 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
 #include "platform/CurrentDirectory.h"
@@ -40,6 +42,7 @@ class Refresh : public ::testing::Test {
     SetCurrentDirectoryTo(disc.Path());
     state.SourceDir = disc.Path() + "\\";
     state.InstallDirSwitch = 1;
+    state.ProgramPlace = place.Path();
     for (int language : {0, 3}) {
       const char* tag = language == 0 ? "en" : "de";
       for (int n : {4, 5, 7, 8, 9, 10, 22}) {
@@ -68,6 +71,7 @@ class Refresh : public ::testing::Test {
   ScriptedView view;
   TempFolder disc;
   TempFolder simulator;
+  TempFolder place;
 
  private:
   testing::SavedCurrentDirectory savedDirectory_;
@@ -214,7 +218,9 @@ TEST_F(Refresh, UninstallOnTheSeasonScreenAsksAndEndsWhateverTheAnswer) {
   view.messageAnswers = {Answer::No};
   EXPECT_THROW(RefreshMainWindow(state, view), testing::ProgramEnded);
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  // No is the default of a question whose Yes cannot be undone.
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo | BoxStyle::SecondIsDefault);
+  EXPECT_EQ(view.exitCode, kExitRefused);
   EXPECT_FALSE(Called("LoadBackground seas_off.bmp"));  // the window is never shown
   EXPECT_TRUE(testing::FileExists(simulator / "Mirel\\mirelcty.bgl"));
   std::string kept;
@@ -236,7 +242,9 @@ TEST_F(Refresh, UninstallWorksWithARecordedLanguageWithoutItsFile) {
   EXPECT_THROW(RefreshMainWindow(state, view), testing::ProgramEnded);
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_EQ(view.messages[0].text, "en27 ?");
-  EXPECT_EQ(view.messages[1].text, "en32");
+  EXPECT_EQ(view.messages[1].text, "en32\r\n" + std::string(BuiltInText(msg::StaysPatched)) + "\r\n" +
+                                       BuiltInText(msg::StaysOff));
+  EXPECT_EQ(view.exitCode, kExitDone);
   EXPECT_FALSE(testing::FileExists(simulator / "Mirel"));
   EXPECT_FALSE(testing::KeyExists(registry::kProductKey));
   EXPECT_EQ(testing::ReadFileBytes(simulator / "scenery\\world.vis"), testing::LibraryFileWithEntries({}));

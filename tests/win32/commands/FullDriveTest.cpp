@@ -22,6 +22,8 @@
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "WholeState.h"
 
 namespace mirel {
@@ -69,6 +71,7 @@ class FullDrive : public ::testing::Test {
     state.SourceDir = disc.Path() + "\\";
     state.SimDir = sim;
     state.InstallDir = sim + "\\Mirel";
+    state.ProgramPlace = place.Path();
     state.LanguageAsked = true;
     for (int n : {14, 15, 16, 17, 18, 22, 24, 25, 26, 31}) state.Lang.Messages.Set(n, 0, "m" + std::to_string(n));
     state.SeasonNames = {"", "m10", "m7", "m8", "m9"};
@@ -85,6 +88,7 @@ class FullDrive : public ::testing::Test {
   }
 
   TempFolder disc;
+  TempFolder place;
   std::string sim;
   SharedState state;
   testing::ScriptedView view;
@@ -102,7 +106,7 @@ TEST_F(FullDrive, AnInstallThatRunsOutOfRoomLeavesEverythingAsItWas) {
   const testing::RaisedFailure failure =
       testing::FailureOf([&] { RunInstallCommand(state, view, {2027, 1, 15}, [] {}); });
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
-  EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find(BuiltInText(msg::InstallTakenBack)), std::string::npos) << failure.text;
   EXPECT_EQ(Everything(), before);
   EXPECT_FALSE(state.IsInstalled);
 }

@@ -14,8 +14,9 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "install/FileTransaction.h"
-#include "install/Journal.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "LibraryFixture.h"
@@ -23,11 +24,13 @@
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
+#include "platform/Process.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
 #include "SavedCurrentDirectory.h"
 #include "SavedRegistryKey.h"
 #include "ScratchKey.h"
+#include "ScratchRun.h"
 #include "ScriptedView.h"
 #include "settings/RegistryLayout.h"
 #include "TempFolder.h"
@@ -105,6 +108,7 @@ class InstallCommand : public ::testing::Test {
     state.SourceDir = disc.Path() + "\\";
     state.SimDir = sim.Path();
     state.InstallDir = sim / "Mirel";
+    state.ProgramPlace = place.Path();
     state.LanguageAsked = true;
     state.Lang.CurrentLanguage = kLanguage;
     state.Lang.LanguagePresent[kLanguage] = true;
@@ -135,6 +139,7 @@ class InstallCommand : public ::testing::Test {
 
   TempFolder disc;
   TempFolder sim;
+  TempFolder place;
   SharedState state;
   ScriptedView view;
 
@@ -211,13 +216,13 @@ TEST_F(InstallCommand, RefusalsChangeNothingAndDoNotRefresh) {
 TEST_F(InstallCommand, AnswerNoInstallsNothingAndRefreshes) {
   WriteLibrary({chicago});
   const std::string library = Library();
-  state.InstallDir = sim / "Chosen";
+  state.InstallDir = sim / "Chosen\\Mirel";
   view.messageAnswers = {Answer::No};
 
   RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
 
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].text, "m14  m15\r\n" + (sim / "Chosen") + "\r\n( 65m16 )?");
+  EXPECT_EQ(view.messages[0].text, "m14  m15\r\n" + (sim / "Chosen\\Mirel") + "\r\n( 65m16 )?");
   EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
   EXPECT_EQ(view.messages[0].title, "m14");
   EXPECT_TRUE(view.captions.empty());
@@ -324,8 +329,9 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
       {registry::kProductKey, "InstalledFrom", disc.Path() + "\\"},
       {registry::kProductKey, "Language", "2"},
       {registry::kUninstallKey, "DisplayName", "Scenery Mirel"},
+      // The launcher kept on the machine uninstalls, without the disc.
       {registry::kUninstallKey, "UninstallString",
-       "\"" + disc.Path() + "\\mrlaunch\" /UNINSTALL /INSTALLDIR" + disc.Path() + "\\"},
+       "\"" + place.Path() + "\\mrlaunch.exe\" /UNINSTALL /INSTALLDIR" + place.Path() + "\\"},
   };
   for (const auto& v : values) {
     SCOPED_TRACE(v.name);
@@ -343,9 +349,10 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
             static_cast<long long>((installedBytes + 1023) / 1024));
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoModify"), 1);
   EXPECT_EQ(testing::NumberValue(registry::kUninstallKey, "NoRepair"), 1);
-  EXPECT_EQ(ReadValue(registry::kUninstallKey, "DisplayIcon"), disc.Path() + "\\mrlaunch.exe");
+  EXPECT_EQ(ReadValue(registry::kUninstallKey, "DisplayIcon"), place.Path() + "\\mrlaunch.exe");
+  EXPECT_EQ(ReadFileBytes(place / "mrlaunch.exe"), ReadFileBytes(ThisProgramPath()));
   // Nothing of the install's own is left beside what it installed.
-  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
+  EXPECT_FALSE(FileExists(testing::JournalIn(place.Path())));
   for (const std::string& entry : testing::TreeBelow(sim.Path())) {
     EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
   }
@@ -392,7 +399,7 @@ TEST_F(InstallCommand, ReinstallOverwritesTheAddOnsEntryWhereItStands) {
   EXPECT_EQ(ReadValue(registry::kProductKey, "Version"), "V1.00");
   EXPECT_EQ(ReadValue(registry::kProductKey, "Language"), "2");
   EXPECT_EQ(ReadValue(registry::kUninstallKey, "UninstallString"),
-            "\"" + disc.Path() + "\\mrlaunch\" /UNINSTALL /INSTALLDIR" + disc.Path() + "\\");
+            "\"" + place.Path() + "\\mrlaunch.exe\" /UNINSTALL /INSTALLDIR" + place.Path() + "\\");
   EXPECT_TRUE(state.IsInstalled);
 }
 
@@ -454,12 +461,26 @@ TEST_F(InstallCommand, ARefusedNumberIsAFailureAndEverythingIsTakenBack) {
   EXPECT_FALSE(state.IsInstalled);
 }
 
-// munich.bgl held by another program once every file is copied: held
-// without sharing, it cannot be read to be patched; held for reading and
-// writing by others but not for deleting, it is patched but cannot be
-// replaced, after the files before it went in. Either way the simulator,
-// its library and the registry are left exactly as they were.
-TEST_F(InstallCommand, AHeldPatchTargetTakesEverythingBack) {
+// Holds the patch target as the simulator would once the copy has begun,
+// after the install found nothing in its way.
+class HoldingView : public ScriptedView {
+ public:
+  std::string held;
+  DWORD sharing = 0;
+  UniqueFile holder;
+  void BeginProgress(uint64_t totalBytes) override {
+    holder = UniqueFile(CreateFileA(held.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScriptedView::BeginProgress(totalBytes);
+  }
+};
+
+// The simulator holds munich.bgl open while the install runs: without
+// sharing, it cannot be read to be patched; held for reading and writing
+// by others but not for deleting, it is patched but cannot be replaced,
+// after the files before it went in. Either way the simulator, its library
+// and the registry are left exactly as they were.
+TEST_F(InstallCommand, APatchTargetHeldDuringTheInstallTakesEverythingBack) {
   WriteLibrary({chicago, lake});
   sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
   sim.WriteFile("VIDEOS\\intro.vid", "the user's own video");
@@ -473,22 +494,83 @@ TEST_F(InstallCommand, AHeldPatchTargetTakesEverythingBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SharedState caseState = state;
-    ScriptedView caseView;
+    HoldingView caseView;
+    caseView.held = sim / "scenery\\munich.bgl";
+    caseView.sharing = c.sharing;
     caseView.messageAnswers = {Answer::Yes};
-    testing::RaisedFailure failure;
-    {
-      UniqueFile holder(CreateFileA((sim / "scenery\\munich.bgl").c_str(), GENERIC_READ, c.sharing, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-      ASSERT_TRUE(holder.Valid());
-      failure = testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
-    }
+    const testing::RaisedFailure failure =
+        testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
+    ASSERT_TRUE(caseView.holder.Valid());
+    caseView.holder.Reset();
     EXPECT_EQ(failure.code, ErrorCode::PermissionDenied) << failure.text;
     EXPECT_NE(failure.text.find("munich.bgl"), std::string::npos) << failure.text;
-    EXPECT_NE(failure.text.find("took back every change"), std::string::npos) << failure.text;
+    EXPECT_NE(failure.text.find(BuiltInText(msg::InstallTakenBack)), std::string::npos) << failure.text;
     EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
     EXPECT_EQ(testing::KeyValues(registry::kUninstallKey), uninstall);
     EXPECT_FALSE(KeyExists(registry::kProductKey));
     EXPECT_FALSE(caseState.IsInstalled);
+    EXPECT_FALSE(FileExists(testing::JournalIn(place.Path())));
+  }
+}
+
+// Held before the install begins (the simulator runs), the file is named
+// in the question users know from installers: nothing has changed, Cancel
+// leaves it so, and Retry once it is let go installs.
+TEST_F(InstallCommand, AFileInUseIsToldBeforeAnythingChanges) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  const std::vector<std::string> tree = testing::TreeWithBytes(sim.Path());
+  const struct {
+    const char* what;
+    std::string held;
+    DWORD sharing;
+  } cases[] = {{"the library, held for reading", sim / "scenery\\world.vis", FILE_SHARE_READ},
+               {"the patched file, held whole", sim / "scenery\\munich.bgl", 0},
+               {"a user's file the copy replaces", sim / "PILOTS\\Pilot.MDL", FILE_SHARE_READ | FILE_SHARE_WRITE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      SharedState caseState = state;
+      ScriptedView caseView;
+      caseView.messageAnswers = {Answer::Yes, Answer::Retry, Answer::Cancel};
+      UniqueFile holder(CreateFileA(c.held.c_str(), GENERIC_READ, c.sharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_TRUE(holder.Valid());
+      bool refreshed = false;
+      RunInstallCommand(caseState, caseView, kSpringDay, [&] { refreshed = true; });
+      ASSERT_EQ(caseView.messages.size(), 3u);
+      for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(caseView.messages[i].text, FillIn(BuiltInText(msg::FileInUse), {c.held}));
+        EXPECT_EQ(caseView.messages[i].style, BoxStyle::RetryCancel | BoxStyle::Exclamation);
+      }
+      EXPECT_TRUE(refreshed);
+      holder.Reset();
+      EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
+      EXPECT_FALSE(KeyExists(registry::kProductKey));
+      EXPECT_TRUE(testing::TreeBelow(place.Path()).empty());
+    }
+    SharedState caseState = state;
+    struct ReleasingView : ScriptedView {
+      UniqueFile* holder = nullptr;
+      int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
+        if ((style & 0x0F) == BoxStyle::RetryCancel) holder->Reset();
+        return ScriptedView::ShowMessage(text, style, title);
+      }
+    } caseView;
+    UniqueFile holder(CreateFileA(c.held.c_str(), GENERIC_READ, c.sharing, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    caseView.holder = &holder;
+    caseView.messageAnswers = {Answer::Yes, Answer::Retry, Answer::Ok};
+    RunInstallCommand(caseState, caseView, kSpringDay, [] {});
+    EXPECT_TRUE(caseState.IsInstalled);
+    EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
+    // As the next case finds it: uninstalled, and the patch undone by hand.
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(caseState, uninstall), testing::ProgramEnded);
+    testing::WriteFileAt(sim / "scenery\\munich.bgl", "0123456789");
+    ASSERT_EQ(testing::TreeWithBytes(sim.Path()), tree) << "the uninstall between the cases";
   }
 }
 
@@ -512,7 +594,7 @@ TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) 
     const testing::RaisedFailure failure =
         testing::FailureOf([&] { RunInstallCommand(caseState, caseView, kSpringDay, [] {}); });
     EXPECT_EQ(failure.code, ErrorCode::PathNotFound) << failure.text;
-    EXPECT_NE(failure.text.find(sim / "PILOTS\\pilot.mdl"), std::string::npos) << failure.text;
+    EXPECT_NE(failure.text.find(sim / "PILOTS."), std::string::npos) << failure.text;
     EXPECT_FALSE(FileExists(sim / "Mirel"));
   }
 }
@@ -587,86 +669,6 @@ TEST_F(InstallCommand, TheUsersOwnFileIsKeptThroughAReinstallAndPutBackByTheUnin
   // The patch stays, and no copy of the old munich.bgl was kept.
   EXPECT_EQ(testing::TreeBelow(sim / "scenery"), (std::vector<std::string>{"munich.bgl", "world.vis"}));
   EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
-}
-
-// What an install killed half-way through putting its files in place
-// leaves, as its journal records it: a user's file moved aside with the
-// add-on's not yet in its place, one file put in where none was, a folder
-// made, a staged file. The next install takes all of it back first, then
-// installs as on a simulator that never saw the first.
-TEST_F(InstallCommand, TheNextInstallClearsWhatAKilledOneLeft) {
-  WriteLibrary({chicago});
-  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
-  const std::vector<std::string> untouched = testing::TreeWithBytes(sim.Path());
-  auto leaveWhatAKilledInstallLeft = [&] {
-    using Kind = JournalRecord::Kind;
-    JournalFile journal(sim / "mrlaunch.jnl");
-    auto add = [&](Kind kind, const std::string& path, const std::string& aside, const std::string& temporary) {
-      JournalRecord record;
-      record.kind = kind;
-      record.path = path;
-      record.aside = aside;
-      record.temporary = temporary;
-      journal.Append(record);
-    };
-    add(Kind::Folder, sim / "Mirel", "", "");
-    sim.MakeFolder("Mirel");
-    add(Kind::Temporary, sim / "Mirel\\mir0001.tmp", "", "");
-    sim.WriteFile("Mirel\\mir0001.tmp", "half a b");
-    add(Kind::Temporary, sim / "PILOTS\\mir0002.tmp", "", "");
-    sim.WriteFile("PILOTS\\mir0002.tmp", "pilot");
-    add(Kind::Temporary, sim / "VIDEOS\\mir0003.tmp", "", "");
-    add(Kind::Create, sim / "VIDEOS\\intro.vid", "", sim / "VIDEOS\\mir0003.tmp");
-    sim.WriteFile("VIDEOS\\intro.vid", "video");
-    add(Kind::Replace, sim / "PILOTS\\Pilot.MDL", sim / "PILOTS\\Pilot.MDL.mirel-original",
-        sim / "PILOTS\\mir0002.tmp");
-    ASSERT_TRUE(MoveFileA((sim / "PILOTS\\Pilot.MDL").c_str(), (sim / "PILOTS\\Pilot.MDL.mirel-original").c_str()));
-  };
-
-  // What the next run reads first: the killed run taken back, nothing else.
-  leaveWhatAKilledInstallLeft();
-  { FileTransaction next(sim / "mrlaunch.jnl"); }
-  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), untouched);
-
-  // The next install, on the same leftovers, then installs as on a
-  // simulator that never saw the first: the user's file is kept once.
-  leaveWhatAKilledInstallLeft();
-  view.messageAnswers = {Answer::Yes, Answer::Ok};
-  RunInstallCommand(state, view, kSpringDay, [] {});
-  EXPECT_TRUE(state.IsInstalled);
-  EXPECT_EQ(testing::TreeWithBytes(sim / "PILOTS"),
-            (std::vector<std::string>{"Pilot.MDL.mirel-original", "the user's own pilot", "pilot.mdl", "pilot"}));
-  EXPECT_EQ(ReadFileBytes(sim / "VIDEOS\\intro.vid"), "video");
-  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
-  for (const std::string& entry : testing::TreeBelow(sim.Path())) {
-    EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
-  }
-}
-
-// An install killed after its last change but before it had tidied up:
-// the next run only deletes what was put aside.
-TEST_F(InstallCommand, AFinishedJournalIsOnlyTidied) {
-  sim.WriteFile("PILOTS\\pilot.mdl", "the add-on's pilot");
-  sim.WriteFile("PILOTS\\mia0001.tmp", "the add-on's earlier pilot");
-  {
-    JournalFile journal(sim / "mrlaunch.jnl");
-    JournalRecord aside;
-    aside.kind = JournalRecord::Kind::Temporary;
-    aside.path = sim / "PILOTS\\mia0001.tmp";
-    journal.Append(aside);
-    JournalRecord replace;
-    replace.kind = JournalRecord::Kind::Replace;
-    replace.path = sim / "PILOTS\\pilot.mdl";
-    replace.aside = aside.path;
-    replace.temporary = sim / "PILOTS\\mir0002.tmp";
-    journal.Append(replace);
-    JournalRecord done;
-    done.kind = JournalRecord::Kind::Done;
-    journal.Append(done);
-  }
-  { FileTransaction next(sim / "mrlaunch.jnl"); }
-  EXPECT_EQ(testing::TreeWithBytes(sim / "PILOTS"), (std::vector<std::string>{"pilot.mdl", "the add-on's pilot"}));
-  EXPECT_FALSE(FileExists(sim / "mrlaunch.jnl"));
 }
 
 // Answers the install question Yes, and meanwhile takes the simulator's

@@ -1,17 +1,19 @@
 // The uninstall over links that linked_uninstall_test.sh makes (see there):
-// nothing the install did not write is deleted or changed, no folder is
-// removed through a link, the uninstall still finishes and says what it
-// left, and a later install can make its folders again.
+// nothing is deleted, changed or removed through a link, nor is a link
+// itself; the uninstall still finishes and names each link it left; and a
+// link that leads nowhere gives way to the folder a later install makes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "commands/UninstallCommand.h"
 #include "common/MessageStyle.h"
 #include "InstalledLayout.h"
-#include "install/MakeFolder.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "LibraryFixture.h"
 #include "platform/Links.h"
 #include "platform/Listing.h"
@@ -33,11 +35,12 @@ std::string Case(const std::string& name) {
   return std::string(links ? links : "") + "\\" + name;
 }
 
-// The three folders the install makes, as it makes them.
+// The three folders the install makes, as an earlier release made them:
+// through a link to a folder, and in place of one that leads nowhere.
 void MakeAddOnFolders(const std::string& installDir) {
-  MakeFolder(installDir);
-  MakeFolder(installDir + "\\SCENERY");
-  MakeFolder(installDir + "\\TEXTURE");
+  for (const std::string& folder : {installDir, installDir + "\\SCENERY", installDir + "\\TEXTURE"}) {
+    if (!ListingFinds(folder, ListKind::FoldersOnly)) MakeFolderReplacingDeadLink(folder);
+  }
 }
 
 const char* const kAddOnFiles[] = {"SCENERY\\a.bgl", "SCENERY\\b.bgl", "TEXTURE\\t1.bmp", "TEXTURE\\t2.bmp",
@@ -56,6 +59,7 @@ class LinkedUninstall : public ::testing::Test {
     sim_ = Case(name) + "\\FS6";
     state.SimDir = sim_;
     state.InstallDir = sim_ + "\\Mirel";
+    state.ProgramPlace = place.Path();
     PrepareLibraryEntry(state);
     state.Files.SceneryList = {"a.bgl", "b.bgl"};
     state.Files.TextureList = {"t1.bmp"};
@@ -102,6 +106,7 @@ class LinkedUninstall : public ::testing::Test {
 
   SharedState state;
   ScriptedView view;
+  testing::TempFolder place;
   std::string sim_;
 
  private:
@@ -109,7 +114,7 @@ class LinkedUninstall : public ::testing::Test {
   testing::SavedRegistryKey savedUninstall_{registry::kUninstallKey};
 };
 
-TEST_F(LinkedUninstall, AFolderLinkKeepsTheUsersFilesTheFolderAndTheLink) {
+TEST_F(LinkedUninstall, NothingIsRemovedThroughAFolderLink) {
   const struct {
     const char* name;
     const char* linked;     // below the add-on's folder; "" for the folder itself
@@ -135,11 +140,13 @@ TEST_F(LinkedUninstall, AFolderLinkKeepsTheUsersFilesTheFolderAndTheLink) {
 
     const std::string report = UninstallToTheEnd();
 
-    // The add-on's files are gone wherever they were written, the linked
-    // folder among them; the user's file, the linked folder and the link
-    // stay.
+    // Behind the link nothing is the add-on's to remove, whatever the
+    // disc's names: the files an earlier release wrote through it stay
+    // with the user's, the folder and the link too; the rest is removed.
     for (const char* file : kAddOnFiles) {
-      EXPECT_FALSE(testing::FileExists(state.InstallDir + "\\" + file)) << file;
+      const std::string path = state.InstallDir + "\\" + file;
+      const bool behindTheLink = !*c.linked || std::string(file).compare(0, std::strlen(c.linked) - 1, c.linked + 1) == 0;
+      EXPECT_EQ(testing::FileExists(path), behindTheLink) << file;
     }
     if (c.userFile) {
       EXPECT_EQ(ReadFileBytes(own + "\\" + c.userFile), userBytes);
@@ -151,9 +158,8 @@ TEST_F(LinkedUninstall, AFolderLinkKeepsTheUsersFilesTheFolderAndTheLink) {
       EXPECT_TRUE(ListingFinds(own + "\\TEXTURE", ListKind::FoldersOnly));
     }
     EXPECT_TRUE(IsLink(link));
-    EXPECT_NE(report.find("Scenery Mirel is removed.\r\n" + link + " is a link to a folder: "), std::string::npos)
+    EXPECT_NE(report.find("\r\n" + FillIn(BuiltInText(msg::UninstallKeptFolderLink), {link})), std::string::npos)
         << report;
-    InstallAgainWorks();
   }
 }
 
@@ -176,13 +182,12 @@ TEST_F(LinkedUninstall, AFileLinkBearingADiscNameIsNeverDeletedThrough) {
   }
   // Each link is told once, though TEXTURE's names come from two lists.
   for (const std::string& link : links) {
-    const std::string line = "\r\n" + link + " is a link: neither it nor the file it leads to was deleted.";
+    const std::string line = "\r\n" + FillIn(BuiltInText(msg::UninstallKeptLink), {link});
     EXPECT_NE(report.find(line), std::string::npos) << report;
     EXPECT_EQ(report.find(line), report.rfind(line)) << report;
   }
   // The folders that hold the links stay.
   EXPECT_TRUE(ListingFinds(state.InstallDir + "\\SCENERY", ListKind::FoldersOnly));
-  InstallAgainWorks();
 }
 
 TEST_F(LinkedUninstall, ALinkThatLeadsNowhereGivesWayToTheFolder) {

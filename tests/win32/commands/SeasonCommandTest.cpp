@@ -11,6 +11,7 @@
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
 #include "SavedRegistryKey.h"
+#include "ScratchRun.h"
 #include "ScriptedView.h"
 #include "seasons/Seasons.h"
 #include "settings/RegistryLayout.h"
@@ -50,7 +51,9 @@ class SeasonCommand : public ::testing::Test {
     disc.MakeFolder("Mirel\\TEXTURE");
     disc.MakeFolder("Mirel\\SCENERY");
     state.SourceDir = disc / "src\\";
+    state.SimDir = disc.Path();
     state.InstallDir = disc / "Mirel";
+    state.ProgramPlace = place.Path();
     ListSourceFolders(state.Files, state.SourceDir);  // FilesTotal: one winter file and three scenery files
 
     state.Lang.Messages.Set(24, 0, "Seasons");
@@ -74,6 +77,7 @@ class SeasonCommand : public ::testing::Test {
   }
 
   TempFolder disc;
+  TempFolder place;
   SharedState state;
   ScriptedView view;
 
@@ -224,11 +228,12 @@ TEST_F(SeasonCommand, NumberThatNamesNoSeasonCopiesNothing) {
     SCOPED_TRACE(s);
     ScriptedView fresh;
     {
-      FileTransaction transaction(disc / "season.jnl");
+      FileTransaction transaction(testing::RunIn(place.Path(), disc.Path(), "season"), InstalledRecord());
       CopyProgress progress(fresh, 0);
-      InstallSeasonFiles(state, fresh, transaction, progress, state.InstallDir, s);
+      InstallSeasonFiles(state, fresh, transaction, progress, state.InstallDir, s, Placing::AtCommit);
       transaction.Commit();
-      transaction.Finish();
+      InstalledRecord installed;
+      transaction.Finish(installed);
     }
     EXPECT_EQ(fresh.calls, (std::vector<std::string>{"BeginProgress 0", "SetPointer Hourglass", "SetPointer Default",
                                                      "SetCaption Copying  100%", "EndProgress"}));

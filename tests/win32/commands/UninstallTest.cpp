@@ -8,6 +8,8 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "install/SourceLists.h"
 #include "InstalledLayout.h"
 #include "LibraryFixture.h"
@@ -39,6 +41,11 @@ using Paths = std::vector<std::string>;
 
 constexpr const char* kBremKey = "SOFTWARE\\Brem";
 
+// The report as it ends: what stays on purpose.
+std::string WithWhatStays(const std::string& report) {
+  return report + "\r\n" + BuiltInText(msg::StaysPatched) + "\r\n" + BuiltInText(msg::StaysOff);
+}
+
 Paths Sorted(Paths paths) {
   std::sort(paths.begin(), paths.end());
   return paths;
@@ -50,6 +57,7 @@ class UninstallBase : public ::testing::Test {
  protected:
   void SetUp() override {
     MakeInstalledLayout(folder, state);
+    state.ProgramPlace = place.Path();
     ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo,
                                state.InstallDir));
     ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kUninstallKey, registry::kDisplayName,
@@ -70,6 +78,7 @@ class UninstallBase : public ::testing::Test {
   std::string WorldVis() const { return folder / "FS6\\scenery\\world.vis"; }
 
   TempFolder folder;
+  TempFolder place;
   SharedState state;
   ScriptedView view;
 
@@ -88,7 +97,8 @@ TEST_F(Uninstall, NoChangesNothing) {
   EXPECT_FALSE(UninstallScenery(state, view));
 
   EXPECT_EQ(view.calls, Paths{"ShowMessage Remove Scenery Mirel: Remove Scenery Mirel ?"});
-  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  // No is the default: Enter, Enter must not uninstall.
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo | BoxStyle::SecondIsDefault);
   EXPECT_EQ(TreeBelow(folder.Path()), before);
   EXPECT_EQ(ReadFileBytes(WorldVis()), library);
   EXPECT_TRUE(KeyExists(registry::kProductKey));
@@ -98,38 +108,69 @@ TEST_F(Uninstall, NoChangesNothing) {
 TEST_F(Uninstall, YesRemovesExactlyTheAddOnReportsAndEnds) {
   UninstallToTheEnd();
 
+  // The report says what stays on purpose, so that nobody takes it for
+  // something left behind.
   EXPECT_EQ(view.calls, (Paths{"ShowMessage Remove Scenery Mirel: Remove Scenery Mirel ?",
                                "SetPointer Hourglass",
-                               "ShowMessage Remove Scenery Mirel: Scenery Mirel is removed.",
+                               "ShowMessage Remove Scenery Mirel: Scenery Mirel is removed.\r\n" +
+                                   std::string(BuiltInText(msg::StaysPatched)) + "\r\n" + BuiltInText(msg::StaysOff),
                                "SetPointer Default", "EndProgram"}));
   ASSERT_EQ(view.messages.size(), 2u);
-  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
+  EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo | BoxStyle::SecondIsDefault);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
+  EXPECT_EQ(view.exitCode, kExitDone);
+  // Nothing of the program's own is left.
+  EXPECT_FALSE(testing::FileExists(place.Path()));
   EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
   EXPECT_EQ(ReadFileBytes(folder / "FS6\\scenery\\munich.bgl"), "patched");
   // The other areas keep their bytes, the switched-off ones their 0.
   EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
 }
 
-TEST_F(Uninstall, FileHeldOpenStopsTheUninstallBeforeTheRegistryAndTheLibrary) {
+// An install of the release that kept no record is known by the disc's
+// names and the bytes that stand there; a file the simulator holds open
+// cannot be known, so nothing at all is removed until it is let go: the
+// box names it, and the add-on stays listed. Once it is let go the
+// uninstall finishes exactly.
+TEST_F(Uninstall, FileHeldOpenIsNamedAndASecondRunFinishesExactly) {
   const std::string library = ReadFileBytes(WorldVis());
+  const Paths before = TreeBelow(folder.Path());
   const std::string held = folder / "FS6\\VIDEOS\\mirel.avi";
-  UniqueFile open(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  ASSERT_TRUE(open.Valid());
-
-  const testing::RaisedFailure failure = testing::FailureOf([&] { UninstallScenery(state, view); });
-  EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
-
-  EXPECT_FALSE(view.ended);
-  EXPECT_EQ(view.messages.size(), 1u);
-  // Everything before the held file is gone, everything after it is there.
-  Paths left = TreeAfterUninstall();
-  for (const char* path :
-       {"FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav"}) {
-    left.push_back(path);
+  {
+    UniqueFile open(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(open.Valid());
+    EXPECT_THROW(UninstallScenery(state, view), ProgramEnded);
   }
-  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  EXPECT_EQ(view.exitCode, kExitFailed);
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_NE(view.messages[1].text.find(held), std::string::npos) << view.messages[1].text;
+  EXPECT_NE(view.messages[1].text.find(BuiltInText(msg::CloseAndUninstallAgain)), std::string::npos);
+  EXPECT_EQ(TreeBelow(folder.Path()), before);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+  EXPECT_TRUE(KeyExists(registry::kProductKey));
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+
+  view = ScriptedView();
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  UninstallToTheEnd();
+  EXPECT_EQ(view.exitCode, kExitDone);
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
+}
+
+// Without the disc's lists no name is known as the add-on's, and the
+// release that installed it kept no record: nothing is removed, not even
+// the keys, which would leave its files for good.
+TEST_F(Uninstall, AnEarlierInstallWithoutTheDiscIsRefused) {
+  const Paths before = TreeBelow(folder.Path());
+  const std::string library = ReadFileBytes(WorldVis());
+  state.Files = FileLists();
+  EXPECT_FALSE(UninstallScenery(state, view));
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[1].text, BuiltInText(msg::UninstallNeedsDisc));
+  EXPECT_EQ(view.messages[1].style, BoxStyle::Critical | BoxStyle::Ok);
+  EXPECT_EQ(TreeBelow(folder.Path()), before);
   EXPECT_EQ(ReadFileBytes(WorldVis()), library);
   EXPECT_TRUE(KeyExists(registry::kProductKey));
   EXPECT_TRUE(KeyExists(registry::kUninstallKey));
@@ -175,20 +216,58 @@ TEST_F(Uninstall, ARecordedFolderTheInstallCannotHaveWrittenIsRefusedAndNothingI
   for (const char* dir : {"SCENERY", "TEXTURE", "Mirel"}) RemoveDirectoryA((root + dir).c_str());
 }
 
-TEST_F(Uninstall, ALibraryHeldBySimulatorLeavesTheAddOnListedAndASecondRunFinishes) {
+// The simulator reads its library and shares it for reading only.
+UniqueFile HoldForReading(const std::string& path) {
+  return UniqueFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Held before the uninstall begins, the library is named in the question
+// users know from installers, and Cancel leaves everything as it was.
+TEST_F(Uninstall, ALibraryHeldBeforeTheUninstallIsToldAndNothingChanges) {
+  const Paths before = TreeBelow(folder.Path());
   const std::string library = ReadFileBytes(WorldVis());
   {
-    // The simulator reads its library and shares it for reading only.
-    UniqueFile held(CreateFileA(WorldVis().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile held = HoldForReading(WorldVis());
     ASSERT_TRUE(held.Valid());
-    // Yes, then the disk error dialog's OK for each try of the write.
-    view.messageAnswers = {Answer::Yes, Answer::Ok, Answer::Ok, Answer::Ok};
-    EXPECT_NE(testing::FailureCodeOf([&] { UninstallScenery(state, view); }), 0);
-    EXPECT_FALSE(view.ended);
+    view.messageAnswers = {Answer::Yes, Answer::Retry, Answer::Cancel};
+    EXPECT_FALSE(UninstallScenery(state, view));
   }
-  // The add-on's files are gone, but it is still installed, listed and in
-  // the library, exactly as it was there.
+  ASSERT_EQ(view.messages.size(), 3u);
+  EXPECT_EQ(view.messages[2].text, FillIn(BuiltInText(msg::UninstallFileInUse), {WorldVis()}));
+  EXPECT_EQ(view.messages[2].style, BoxStyle::RetryCancel | BoxStyle::Exclamation);
+  EXPECT_EQ(TreeBelow(folder.Path()), before);
+  EXPECT_EQ(ReadFileBytes(WorldVis()), library);
+  EXPECT_TRUE(KeyExists(registry::kProductKey));
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+}
+
+// Takes the library the moment the uninstall begins to remove, as a
+// simulator started meanwhile would.
+class LibraryTakingView : public ScriptedView {
+ public:
+  std::string library;
+  UniqueFile held;
+  void SetPointer(PointerShape shape) override {
+    if (shape == PointerShape::Hourglass && !held) held = HoldForReading(library);
+    ScriptedView::SetPointer(shape);
+  }
+};
+
+// Held once the files are going, the library cannot be written: the add-on
+// stays installed, listed and in the library, exactly as it was there, and
+// a second run finishes.
+TEST_F(Uninstall, ALibraryHeldDuringTheUninstallLeavesTheAddOnListedAndASecondRunFinishes) {
+  const std::string library = ReadFileBytes(WorldVis());
+  {
+    LibraryTakingView taking;
+    taking.library = WorldVis();
+    // Yes, then the disk error dialog's OK for each try of the write.
+    taking.messageAnswers = {Answer::Yes, Answer::Ok, Answer::Ok, Answer::Ok};
+    EXPECT_NE(testing::FailureCodeOf([&] { UninstallScenery(state, taking); }), 0);
+    EXPECT_FALSE(taking.ended);
+    EXPECT_TRUE(taking.held.Valid());
+  }
   EXPECT_EQ(ReadFileBytes(WorldVis()), library);
   EXPECT_TRUE(KeyExists(registry::kProductKey));
   EXPECT_TRUE(KeyExists(registry::kUninstallKey));
@@ -258,8 +337,8 @@ TEST_F(Uninstall, TheUsersFilesBesideTheAddOnsStayAndTheReportNamesTheirFolders)
   EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
   ASSERT_EQ(view.messages.size(), 2u);
   const std::string kept = " is kept: it still holds what the install did not put there.";
-  EXPECT_EQ(view.messages[1].text, "Scenery Mirel is removed.\r\n" + state.InstallDir + "\\SCENERY" + kept + "\r\n" +
-                                       state.InstallDir + "\\TEXTURE" + kept + "\r\n" + state.InstallDir + kept);
+  EXPECT_EQ(view.messages[1].text, WithWhatStays("Scenery Mirel is removed.\r\n" + state.InstallDir + "\\SCENERY" + kept + "\r\n" +
+                                       state.InstallDir + "\\TEXTURE" + kept + "\r\n" + state.InstallDir + kept));
   EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
 }
 
@@ -286,7 +365,7 @@ TEST_F(Uninstall, ARecordWithADoubledBackslashOrSlashesUninstalls) {
 
     EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
     ASSERT_EQ(view.messages.size(), 2u);
-    EXPECT_EQ(view.messages[1].text, "Scenery Mirel is removed.");
+    EXPECT_EQ(view.messages[1].text, WithWhatStays("Scenery Mirel is removed."));
   }
 }
 
@@ -389,16 +468,6 @@ const Situation kSituations[] = {
                        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
      },
      {"FS6\\Mirel\\", "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\Thumbs.db"},
-     {}},
-    // Without the disc's lists no name is known as the add-on's: every file
-    // stays, the add-on's folders with them.
-    {"EmptyListsLeaveEveryFile",
-     [](const TempFolder&, SharedState& s) { s.Files = FileLists(); },
-     {"FS6\\PILOTS\\mirel1.mod", "FS6\\PILOTS\\mirel2.mod", "FS6\\VIDEOS\\intro.avi",
-      "FS6\\VIDEOS\\mirel.avi", "FS6\\ADV\\mirel.adv", "FS6\\ADV\\WAV\\mirel.wav", "FS6\\Mirel\\",
-      "FS6\\Mirel\\SCENERY\\", "FS6\\Mirel\\SCENERY\\a.bgl", "FS6\\Mirel\\SCENERY\\b.bgl",
-      "FS6\\Mirel\\TEXTURE\\", "FS6\\Mirel\\TEXTURE\\t1.bmp", "FS6\\Mirel\\TEXTURE\\t2.bmp",
-      "FS6\\Mirel\\m1.bgl", "FS6\\Mirel\\m2.bgl"},
      {}},
     {"MissingLibraryIsNotCreated",
      [](const TempFolder& f, SharedState& s) {

@@ -6,6 +6,7 @@
 
 #include "commands/CopyFileList.h"
 #include "install/FileTransaction.h"
+#include "ScratchRun.h"
 #include "common/Failure.h"
 #include "FailureCode.h"
 #include "install/SourceLists.h"
@@ -66,16 +67,18 @@ class CopyFiles : public ::testing::Test {
   // takes the transaction back.
   void Copy(const FileList& list, const std::string& to, Placing placing = Placing::AtCommit,
             Replaced replaced = Replaced::Discarded) {
-    FileTransaction transaction(disc / "copy.jnl");
+    FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
     {
       CopyProgress progress(view, BytesToCopy(list, source));
       CopyFileList(state, view, list, source, to, transaction, progress, replaced, placing);
     }
     transaction.Commit();
-    transaction.Finish();
+    InstalledRecord installed;
+    transaction.Finish(installed);
   }
 
   TempFolder disc;
+  TempFolder place;
   SharedState state;
   WatchingView view;
   std::string source, target;
@@ -196,7 +199,7 @@ TEST_F(CopyFiles, FailedCopyStopsAtThatFileAndTakesTheRunBack) {
     EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "the old a");
     EXPECT_EQ(view.LastCaption(), "Copying gone.bgl 50%");
     EXPECT_EQ(state.Files.FilesCopied, 2);
-    EXPECT_FALSE(testing::FileExists(disc / "copy.jnl"));
+    EXPECT_FALSE(testing::FileExists(testing::JournalIn(place.Path())));
   }
 }
 
@@ -223,7 +226,7 @@ TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceBeforeTheNext) {
   EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "first");
   EXPECT_EQ(ReadFileBytes(target + "b.bgl"), "second");
   EXPECT_EQ(ReadFileBytes(target + "c.bgl"), "third");
-  EXPECT_FALSE(testing::FileExists(disc / "copy.jnl"));
+  EXPECT_FALSE(testing::FileExists(testing::JournalIn(place.Path())));
 }
 
 // The user's own file of a disc's name in another letter case ("Pilot.MDL"
@@ -235,7 +238,7 @@ TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
     SCOPED_TRACE(c.what);
     disc.WriteFile("SCENERY\\pilot.mdl", "the add-on's pilot");
     disc.WriteFile("Mirel\\SCENERY\\Pilot.MDL", "the user's own pilot");
-    Copy({"pilot.mdl"}, target, c.placing, Replaced::Kept);
+    Copy({"pilot.mdl"}, target, c.placing, Replaced::ByRecord);
     EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
     EXPECT_EQ(ReadFileBytes(target + "Pilot.MDL.mirel-original"), "the user's own pilot");
     EXPECT_EQ(ReadFileBytes(target + "pilot.mdl"), "the add-on's pilot");
@@ -244,7 +247,7 @@ TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
     DeleteOneFile(target + "pilot.mdl");
     ASSERT_TRUE(MoveFileA((target + "Pilot.MDL.mirel-original").c_str(), (target + "Pilot.MDL").c_str()));
     const testing::RaisedFailure failure =
-        testing::FailureOf([&] { Copy({"pilot.mdl", "gone.bgl"}, target, c.placing, Replaced::Kept); });
+        testing::FailureOf([&] { Copy({"pilot.mdl", "gone.bgl"}, target, c.placing, Replaced::ByRecord); });
     EXPECT_EQ(failure.code, ErrorCode::FileNotFound);
     EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"Pilot.MDL"}));
     EXPECT_EQ(ReadFileBytes(target + "Pilot.MDL"), "the user's own pilot");

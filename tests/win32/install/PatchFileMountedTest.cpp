@@ -12,6 +12,7 @@
 #include "common/Failure.h"
 #include "FailureCode.h"
 #include "install/FileTransaction.h"
+#include "ScratchRun.h"
 #include "install/PatchFile.h"
 #include "PatchBytes.h"
 #include "ScriptedView.h"
@@ -82,8 +83,10 @@ TEST(MountedPatchFile, APatchWhoseReadFailsPartWayLeavesTheTargetUntouched) {
 }
 
 TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
-  const std::string full = FolderFromEnvironment("MIREL_FULL_DIR") + "\\";
-  const std::vector<std::string> before = testing::TreeBelow(full);
+  const std::string simulator = FolderFromEnvironment("MIREL_FULL_DIR");
+  const std::string full = simulator + "\\PILOTS\\";
+  const std::vector<std::string> before = testing::TreeBelow(simulator);
+  TempFolder place;
   TempFolder disc;
   disc.WriteFile("empty.bin", "");  // needs no room for its bytes
   disc.WriteFile("big.bin", PatternBytes(256 * 1024, 2));
@@ -94,15 +97,16 @@ TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
   testing::ScriptedView view;
   const FileList list = {"empty.bin", "big.bin", "after.bin"};
   const testing::RaisedFailure failure = testing::FailureOf([&] {
-    FileTransaction transaction(disc / "copy.jnl");
+    FileTransaction transaction(testing::RunIn(place.Path(), simulator), InstalledRecord());
     CopyProgress progress(view, BytesToCopy(list, disc.Path()));
-    CopyFileList(state, view, list, disc.Path() + "\\", full, transaction, progress);
+    CopyFileList(state, view, list, disc.Path() + "\\", full, transaction, progress, Replaced::ByRecord,
+                 Placing::AtCommit);
   });
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
   // The run is taken back: no half copy, no temporary file, and not even
   // the empty file copied before.
-  EXPECT_EQ(testing::TreeBelow(full), before);
+  EXPECT_EQ(testing::TreeBelow(simulator), before);
   EXPECT_TRUE(OpenedByNobody(disc / "big.bin"));
 }
 
@@ -118,11 +122,14 @@ TEST(MountedCopyFiles, ACopyWhoseReadFailsLeavesTheTargetAndNoTemporaryFile) {
   testing::ScriptedView view;
   const FileList list = {"mun_ptc.bin"};
   const testing::RaisedFailure failure = testing::FailureOf([&] {
-    FileTransaction transaction(simulator / "copy.jnl");
+    TempFolder place;
+    FileTransaction transaction(testing::RunIn(place.Path(), simulator.Path()), InstalledRecord());
     CopyProgress progress(view, BytesToCopy(list, scratched));
-    CopyFileList(state, view, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::Kept);
+    CopyFileList(state, view, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::ByRecord,
+                 Placing::AtCommit);
     transaction.Commit();
-    transaction.Finish();
+    InstalledRecord installed;
+    transaction.Finish(installed);
   });
   EXPECT_NE(failure.code, 0) << "the scratch was read";
   EXPECT_TRUE(ReadFileBytes(simulator / "PILOTS\\mun_ptc.bin") == before) << "the target was changed";

@@ -33,6 +33,9 @@ mount -o remount,ro "$work/readonly"
 
 mount -t tmpfs -o size=64k tmpfs "$work/full"
 head -c 8192 /dev/zero | tr '\0' 'F' >"$work/full/munich.bgl"
+# A simulator's folder for the copy to fill: the run's take-back acts only
+# on folders the install writes into.
+mkdir "$work/full/PILOTS"
 # Fills what is left; dd stops with "No space left on device".
 dd if=/dev/zero of="$work/full/filler" bs=4096 2>/dev/null || true
 

@@ -9,6 +9,7 @@
 
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "FailureCode.h"
 #include "library/LibraryEntries.h"
 #include "library/SceneryLibraryFile.h"
 #include "LibraryFixture.h"
@@ -94,7 +95,10 @@ TEST(LibraryOnFullDrive, AWriteThatDoesNotFitLeavesTheOldFileByteForByte) {
     for (int i = 0; i < 40; ++i) {
       PutLibraryEntry(library, {1, 1, std::string(1000, 'p'), "area " + std::to_string(i)});
     }
-    EXPECT_THROW(WriteSceneryLibrary(library, worldVis, view), ProgramEnded);
+    // Every answer of the dialog gives up here: the failure goes on to the
+    // command, which takes its run back before the program ends.
+    EXPECT_EQ(testing::FailureOf([&] { WriteSceneryLibrary(library, worldVis, view); }).code, ErrorCode::DiskFull);
+    EXPECT_FALSE(view.ended);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text, "Disk full, continue?");
     EXPECT_EQ(ReadFileBytes(worldVis), old);

@@ -44,60 +44,53 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 std::string LaidOut(LibraryImage image) { return LayOutSceneryLibrary(image); }
 
-// The link stays and leads where it led; the file it leads to takes the
-// new bytes, and nothing else appears beside either.
-TEST(LibraryLink, TheFileALinkLeadsToIsWrittenAndTheLinkStays) {
+// A library that is a link, whatever it leads to (the simulator's folder is
+// the user's, and the program runs with administrator rights), is never
+// written through: the write is refused before anything is written, the
+// file it leads to keeps its bytes and attributes, and the link stays.
+TEST(LibraryLink, NoFileIsWrittenThroughALink) {
   const std::string links = LinksFolder();
   ASSERT_FALSE(links.empty());
   const struct {
     const char* link;
     const char* target;
+    bool readOnly;
   } cases[] = {
-      {"relative", "world.vis"},
-      {"absolute", "world.vis"},
-      {"chain", "world.vis"},
-      {"renamed", "other.vis"},
+      {"relative", "world.vis", false}, {"absolute", "world.vis", false}, {"chain", "world.vis", false},
+      {"renamed", "other.vis", false},  {"readonly", "readonly.vis", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
     const std::string link = links + "\\" + c.link + "\\world.vis";
     const std::string target = links + "\\real\\" + c.target;
-    WriteFileAt(target, LaidOut(ImageWithTitles({"A"})));
-    ASSERT_EQ(ReadFileBytes(link), LaidOut(ImageWithTitles({"A"})));
+    const std::string old = LaidOut(ImageWithTitles({"A"}));
+    WriteFileAt(target, old);
+    if (c.readOnly) {
+      ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    ASSERT_EQ(ReadFileBytes(link), old);
+    EXPECT_TRUE(IsLibraryLink(link));
 
     ScriptedView view;
     LibraryImage library = SampleImage();
-    WriteSceneryLibrary(library, link, view);
+    const testing::RaisedFailure failure = testing::FailureOf([&] { WriteSceneryLibrary(library, link, view); });
+    EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError);
+    EXPECT_NE(failure.detail.find("is a link"), std::string::npos) << failure.detail;
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(ReadFileBytes(target), BuildLibraryFile());
+    EXPECT_EQ(ReadFileBytes(target), old);
+    EXPECT_EQ((GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY) != 0, c.readOnly);
     EXPECT_EQ(FilesIn(links + "\\" + c.link), (std::vector<std::string>{"world.vis"}));
-
-    // Still a link to that file: what the file holds next, the link shows.
-    WriteFileAt(target, "changed");
-    EXPECT_EQ(ReadFileBytes(link), "changed");
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
   }
-  EXPECT_EQ(FilesIn(links + "\\real"), (std::vector<std::string>{"other.vis", "world.vis"}));
+  EXPECT_EQ(FilesIn(links + "\\real"), (std::vector<std::string>{"other.vis", "readonly.vis", "world.vis"}));
 }
 
-TEST(LibraryLink, ALinkToAReadOnlyFileIsRefusedAndTheFileKept) {
-  const std::string links = LinksFolder();
-  ASSERT_FALSE(links.empty());
-  const std::string link = links + "\\readonly\\world.vis";
-  const std::string target = links + "\\real\\readonly.vis";
-  const std::string old = LaidOut(ImageWithTitles({"A"}));
-  WriteFileAt(target, old);
-  ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_TRUE(IsLibraryReadOnly(link));
-
-  ScriptedView view;
-  view.messageAnswers = {Answer::Ok, Answer::Ok, Answer::Ok};
-  LibraryImage library = SampleImage();
-  const testing::RaisedFailure failure = testing::FailureOf([&] { WriteSceneryLibrary(library, link, view); });
-  EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError);
-  EXPECT_NE(failure.detail.find("read-only"), std::string::npos) << failure.detail;
-  EXPECT_EQ(ReadFileBytes(target), old);
-  EXPECT_NE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-  ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL));
+// The library's own file in a folder that is no link is the library, not a
+// link.
+TEST(LibraryLink, APlainLibraryIsNoLink) {
+  testing::TempFolder folder;
+  folder.WriteFile("world.vis", LaidOut(ImageWithTitles({"A"})));
+  EXPECT_FALSE(IsLibraryLink(folder / "world.vis"));
 }
 
 }  // namespace
