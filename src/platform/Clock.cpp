@@ -8,7 +8,39 @@
 
 namespace mirel {
 
+namespace {
+
+// The day that MIREL_TODAY names, when it names one: four digits, a
+// hyphen, two digits, a hyphen, two digits, and a day that the calendar
+// has (SystemTimeToFileTime refuses any other).
+bool DayOfVariable(CalendarDate& day) {
+  char text[16];
+  DWORD length = GetEnvironmentVariableA(kTodayVariable, text, sizeof text);
+  if (length != 10) return false;
+  for (DWORD i = 0; i < length; ++i) {
+    const bool hyphen = i == 4 || i == 7;
+    if (hyphen ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) return false;
+  }
+  auto number = [&](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  SYSTEMTIME when = {};
+  when.wYear = static_cast<WORD>(number(0, 4));
+  when.wMonth = static_cast<WORD>(number(5, 2));
+  when.wDay = static_cast<WORD>(number(8, 2));
+  FILETIME checked;
+  if (when.wYear < 1601 || !SystemTimeToFileTime(&when, &checked)) return false;
+  day = CalendarDate{when.wYear, when.wMonth, when.wDay};
+  return true;
+}
+
+}  // namespace
+
 CalendarDate TodayLocal() {
+  CalendarDate day{};
+  if (DayOfVariable(day)) return day;
   SYSTEMTIME now;
   GetLocalTime(&now);
   return CalendarDate{now.wYear, now.wMonth, now.wDay};
