@@ -10,9 +10,15 @@ namespace mirel {
 
 namespace {
 
+int DaysInMonth(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 // The day that MIREL_TODAY names, when it names one: four digits, a
 // hyphen, two digits, a hyphen, two digits, and a day that the calendar
-// has (SystemTimeToFileTime refuses any other).
+// has. (Wine's SystemTimeToFileTime takes 29 February of any year.)
 bool DayOfVariable(CalendarDate& day) {
   char text[16];
   DWORD length = GetEnvironmentVariableA(kTodayVariable, text, sizeof text);
@@ -26,13 +32,12 @@ bool DayOfVariable(CalendarDate& day) {
     for (int i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
     return value;
   };
-  SYSTEMTIME when = {};
-  when.wYear = static_cast<WORD>(number(0, 4));
-  when.wMonth = static_cast<WORD>(number(5, 2));
-  when.wDay = static_cast<WORD>(number(8, 2));
-  FILETIME checked;
-  if (when.wYear < 1601 || !SystemTimeToFileTime(&when, &checked)) return false;
-  day = CalendarDate{when.wYear, when.wMonth, when.wDay};
+  const CalendarDate named{number(0, 4), number(5, 2), number(8, 2)};
+  if (named.Year < 1601 || named.Month < 1 || named.Month > 12 || named.Day < 1 ||
+      named.Day > DaysInMonth(named.Year, named.Month)) {
+    return false;
+  }
+  day = named;
   return true;
 }
 

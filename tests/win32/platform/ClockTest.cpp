@@ -53,7 +53,7 @@ TEST(Clock, TodayIsTheDayTheVariableNames) {
     CalendarDate day;
   } cases[] = {
       {"2024-03-20", {2024, 3, 20}}, {"2024-03-21", {2024, 3, 21}}, {"2024-02-29", {2024, 2, 29}},
-      {"2023-12-31", {2023, 12, 31}}, {"2025-01-01", {2025, 1, 1}},
+      {"2023-12-31", {2023, 12, 31}}, {"2025-01-01", {2025, 1, 1}}, {"2000-02-29", {2000, 2, 29}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -70,7 +70,7 @@ CalendarDate ClockDate() {
 }
 
 TEST(Clock, AVariableThatNamesNoDayLeavesTheClocksDate) {
-  for (const char* value : {"", "2023-02-29", "2024-13-01", "2024-00-10", "2024-04-31", "2024-3-21", "2024-03-21 ",
+  for (const char* value : {"", "2023-02-29", "1900-02-29", "2024-13-01", "2024-00-10", "2024-04-31", "2024-3-21", "2024-03-21 ",
                             "20240321", "2024/03/21", "1000-01-01", "junk"}) {
     SCOPED_TRACE(std::string("\"") + value + "\"");
     TodayVariable today(value);
