@@ -191,6 +191,9 @@ bool Install(SharedState& state, MainView& view, const std::string& title, const
 
 void InstallFiles(SharedState& state, MainView& view, FileTransaction& transaction, const std::string& d,
                   int16_t season) {
+  // Looked for before anything is copied: a patch on the disc now must be
+  // read at the end, even when the disc has gone by then.
+  const bool patchOnDisc = PatchFileThere(state.SourceDir + kPatchFile);
   view.SetPointer(PointerShape::Hourglass);
   AtStep("making the add-on's folders", [&] {
     transaction.MakeFolder(d);
@@ -226,7 +229,7 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   const std::string target = JoinPath(state.SimDir, simulator::kPatchTarget);
   AtStep("patching " + target, [&] {
     std::string patched;
-    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patched)) {
+    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patchOnDisc, patched)) {
       transaction.StageBytes(target, patched, Replaced::Discarded);
     }
   });
