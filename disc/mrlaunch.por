@@ -42,3 +42,4 @@ LanguageName = Português
 ; 48 to 59: the progress of a long copy and its Cancel.
 
 ; 60 to 100: the install, the season switch, the uninstall and the record of what they did.
+60 O Scenery Mirel foi instalado, mas o disco em %1 já não pode ser lido: o programa não consegue mostrar o seu ecrã e vai terminar. Volte a colocar o disco na unidade e inicie novamente o programa.

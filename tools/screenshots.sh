@@ -13,7 +13,7 @@
 #   uninstall-hover.png    the season screen with the pointer on the trash image
 #   season-hover.png       the season screen with the pointer on another season
 #   simulator.png          the sample simulator started from the season screen
-# The season screen shows the season of the day the script runs.
+# The season screen shows summer: the program runs on 21 June 2024.
 # Usage: tools/screenshots.sh [--prebuilt BUILD]
 #   --prebuilt BUILD  take the program from BUILD, a win32 build folder
 #                     already built; no set-up and no build
@@ -38,6 +38,9 @@ mkdir -p "$out"
 set -- "$root" "$build"
 # shellcheck source=../tests/support/gui.sh
 source "$root/tests/support/gui.sh"
+# The program's today (MIREL_TODAY): the first day of summer, so that the
+# season screen shows the same season whenever the pictures are made.
+export MIREL_TODAY=2024-06-21
 gui_start 96
 disc=$gui_work/disc
 bash tools/disc/make-disc.sh "$disc" "$build/mrlaunch.exe" "$build/artwork"

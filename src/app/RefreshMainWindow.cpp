@@ -7,8 +7,10 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
+#include "i18n/BuiltInTexts.h"
 #include "i18n/LanguageFiles.h"
 #include "i18n/Languages.h"
+#include "i18n/MessageNumbers.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "platform/CurrentDirectory.h"
@@ -64,6 +66,31 @@ void BuildInstallScreen(SharedState& state, MainView& view) {
   view.FitFormToPicture();
 }
 
+// The refresh after an install of this run (the install has set
+// IsInstalled): the install is finished and recorded, and a season picture
+// that is gone or cannot be read means that the disc went after its last
+// read. That is said plainly, and the program ends; the disc back in its
+// drive, the next start shows the season screen. At start-up a picture
+// that cannot be read is a failure, for the start-up's own handling.
+void LoadSeasonPicture(const SharedState& state, MainView& view) {
+  constexpr const char* kPicture = "seas_off.bmp";
+  if (!state.IsInstalled) {
+    LoadPictureIfPresent(view, kPicture);
+    return;
+  }
+  try {
+    if (ListingFinds(kPicture, ListKind::PlainFiles)) {
+      view.LoadBackground(kPicture);
+      return;
+    }
+  } catch (const Failure&) {
+    // The disc's failure is what the box below says, in the user's words.
+  }
+  view.ShowMessage(FillIn(state.Lang.Message(msg::DiscGoneAfterInstall), {state.SourceDir}), BoxStyle::Ok,
+                   state.Lang.Message(msg::InstallTitle));
+  view.EndProgram();
+}
+
 void BuildSeasonScreen(SharedState& state, MainView& view) {
   std::string language;
   ReadProductValue(registry::kLanguage, language);
@@ -98,7 +125,7 @@ void BuildSeasonScreen(SharedState& state, MainView& view) {
     // Declined or refused: a completed uninstall has ended the program.
     view.EndProgram(kExitRefused);
   }
-  LoadPictureIfPresent(view, "seas_off.bmp");
+  LoadSeasonPicture(state, view);
   view.FitFormToPicture();
   state.IsInstalled = true;
 }

@@ -8,15 +8,20 @@
 namespace mirel {
 namespace {
 
-// In the global namespace: the installation is the machine's (its keys
-// under HKEY_LOCAL_MACHINE, the simulator's folder), so a launcher of
-// another user's session counts too.
-constexpr const char* kLockName = "Global\\SceneryMirelLauncher";
+// In the session's namespace, Local\, under a name no other program would
+// choose. The installation is the machine's, and Global\ would also see a
+// launcher of another user's session; but such a launcher has no window
+// here to bring forward, so this start would run all the same, and any
+// program of any user could take a Global\ name first. What the lock
+// keeps apart is two launchers on one desktop, started at the same moment.
+constexpr const char* kLockName = "Local\\Brem.SceneryMirel.Launcher.{0167C7BA-459C-4F6F-A356-C32F01467316}";
 constexpr const char* kMainWindowClass = "MirelMain";
 constexpr const char* kTitle = "Scenery Mirel";
 
 // A launcher that is starting has no main window yet, and one that is
-// ending may have none any more: up to two seconds tell which.
+// ending may have none any more: up to two seconds tell which. With no
+// window of a launcher by then, the name is another program's (held, or
+// taken by an object of another kind), and this start runs.
 constexpr unsigned kWaitStepMilliseconds = 100;
 constexpr int kWaitSteps = 20;
 
@@ -48,10 +53,15 @@ bool StartAsOnlyLauncher(const std::string& arguments) {
   static InstanceLock lock(kLockName);
   if (lock.Held()) return true;
   HWND running = FindWindowA(kMainWindowClass, nullptr);
-  for (int step = 0; !running && step < kWaitSteps && lock.CanWait(); ++step) {
-    if (lock.WaitHeld(kWaitStepMilliseconds)) return true;
+  for (int step = 0; !running && step < kWaitSteps; ++step) {
+    if (!lock.CanWait()) {
+      Sleep(kWaitStepMilliseconds);
+    } else if (lock.WaitHeld(kWaitStepMilliseconds)) {
+      return true;
+    }
     running = FindWindowA(kMainWindowClass, nullptr);
   }
+  if (!running) return true;
   // Told before the other is brought forward: this start has the
   // foreground now, so its box is seen and not left behind the launcher.
   if (SwitchPosition(arguments, "/UNINSTALL") != 0) {
@@ -59,10 +69,8 @@ bool StartAsOnlyLauncher(const std::string& arguments) {
                        "The Scenery Mirel launcher is running. Close it, then start the uninstall again.\r"
                        "Nothing has been removed.",
                        BoxStyle::Critical | BoxStyle::Ok, kTitle);
-  } else if (!running) {
-    ui::ShowMessageBox(nullptr, "The Scenery Mirel launcher is already running.", BoxStyle::Ok, kTitle);
   }
-  if (running) BringForward(running);
+  BringForward(running);
   return false;
 }
 

@@ -295,6 +295,9 @@ bool PlaceIsFit(SharedState& state, MainView& view, const std::string& title) {
 
 void InstallFiles(SharedState& state, MainView& view, FileTransaction& transaction, const std::string& d,
                   int16_t season) {
+  // Looked for before anything is copied: a patch on the disc now must be
+  // read at the end, even when the disc has gone by then.
+  const bool patchOnDisc = PatchFileThere(state.SourceDir + kPatchFile);
   view.SetPointer(PointerShape::Hourglass);
   AtStep("making the add-on's folders", [&] {
     transaction.MakeFolder(d);
@@ -330,7 +333,9 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   const std::string target = JoinPath(state.SimDir, simulator::kPatchTarget);
   AtStep("patching " + target, [&] {
     std::string patched;
-    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patched)) transaction.StageBytes(target, patched);
+    if (PatchedTarget(state.SourceDir + kPatchFile, target, 0, patchOnDisc, patched)) {
+      transaction.StageBytes(target, patched);
+    }
   });
   AtStep("putting the patched file in place", [&] { transaction.Commit(); });
 }

@@ -64,4 +64,11 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string NtFormOfFullPath(const std::string& fullPath) {
+  const std::string nt = "\\??\\";
+  if (fullPath.rfind("\\\\?\\", 0) == 0 || fullPath.rfind("\\\\.\\", 0) == 0) return nt + fullPath.substr(4);
+  if (fullPath.rfind("\\\\", 0) == 0) return nt + "UNC\\" + fullPath.substr(2);
+  return nt + fullPath;
+}
+
 }  // namespace mirel

@@ -32,6 +32,13 @@ std::string LowerAscii(std::string text);
 // found without making a lower-cased copy of the text.
 bool ContainsAsciiCaseless(const std::string& text, const std::string& lowerWord);
 
+// The NT form of a full path, which a rename through a handle takes: a
+// drive path "C:\x" as "\??\C:\x"; a share "\\server\share\x" as
+// "\??\UNC\server\share\x", its leading pair of backslashes giving way
+// to "UNC"; a path already in the system's own form ("\\?\C:\x",
+// "\\?\UNC\server\x", "\\.\C:\x") with that prefix as "\??\".
+std::string NtFormOfFullPath(const std::string& fullPath);
+
 // Removes leading and trailing blanks (not tabs).
 std::string TrimBlanks(const std::string& text);
 

@@ -22,6 +22,9 @@ constexpr BuiltIn kTexts[] = {
 
     // 60 to 100: the install, the season switch, the uninstall and the
     // record of what they did.
+    {msg::DiscGoneAfterInstall,
+     "Scenery Mirel is installed, but the disc in %1 can no longer be read, so the program cannot show its "
+     "screen and will now close. Put the disc back in the drive and start the program again."},
     {msg::ReadOnlyLibrary,
      "The scenery library %1 is read-only, so the add-on's area cannot be added to it. Clear its read-only "
      "attribute and install again."},

@@ -47,6 +47,7 @@ constexpr int kFirstAdded = 33;
 
 // 60 to 100: the install, the season switch, the uninstall and the record
 // of what they did.
+constexpr int DiscGoneAfterInstall = 60;  // %1: the disc's folder
 
 constexpr int ReadOnlyLibrary = 63;
 constexpr int FileInUse = 64;

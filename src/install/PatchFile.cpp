@@ -10,7 +10,7 @@ namespace mirel {
 namespace {
 
 bool BothThere(const std::string& patch, const std::string& target) {
-  return ListingFinds(target, ListKind::PlainFiles) && ListingFinds(patch, ListKind::PlainFiles);
+  return ListingFinds(target, ListKind::PlainFiles) && PatchFileThere(patch);
 }
 
 // The whole patch is read before the target is opened: a read that fails
@@ -31,8 +31,12 @@ std::string ReadPatch(const std::string& patch) {
 
 }  // namespace
 
-bool PatchedTarget(const std::string& patch, const std::string& target, int32_t offset, std::string& patched) {
-  if (!BothThere(patch, target)) return false;
+bool PatchFileThere(const std::string& patch) { return ListingFinds(patch, ListKind::PlainFiles); }
+
+bool PatchedTarget(const std::string& patch, const std::string& target, int32_t offset, bool patchWasThere,
+                   std::string& patched) {
+  if (!ListingFinds(target, ListKind::PlainFiles)) return false;
+  if (!patchWasThere && !PatchFileThere(patch)) return false;
   const std::string bytes = ReadPatch(patch);
   BinaryFile targetFile(target, FileAccess::ReadWrite);
   std::string result = targetFile.ReadAll();

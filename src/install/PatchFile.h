@@ -19,11 +19,21 @@ constexpr int64_t kPatchBytesLimit = 32768LL * 1024;
 // closed on every path.
 void ApplyPatchFile(const std::string& patch, const std::string& target, int32_t offset);
 
+// Whether the patch file is there as a plain file, looked for as
+// ApplyPatchFile looks. An install asks before it copies anything: a patch
+// that the disc held then must be read at the end.
+bool PatchFileThere(const std::string& patch);
+
 // The target's bytes as ApplyPatchFile would leave them, without writing:
-// false, with patched untouched, when the patch or the target is not there
-// as a plain file. The target is opened for writing as well as reading,
-// so that one the patch could not be written over (read-only, or held by
-// another program) fails here, as the write would.
-bool PatchedTarget(const std::string& patch, const std::string& target, int32_t offset, std::string& patched);
+// false, with patched untouched, when the target is not there as a plain
+// file, or the patch is not and was not there when the install began
+// (patchWasThere). A patch that was there is read whatever a look finds
+// now: one that is gone since (a disc taken out after the copies) is the
+// failure of its read, never a patch left out. The target is opened for
+// writing as well as reading, so that one the patch could not be written
+// over (read-only, or held by another program) fails here, as the write
+// would.
+bool PatchedTarget(const std::string& patch, const std::string& target, int32_t offset, bool patchWasThere,
+                   std::string& patched);
 
 }  // namespace mirel

@@ -4,6 +4,7 @@
 
 #include "common/Failure.h"
 #include "library/LibraryCursor.h"
+#include "library/LibraryRecords.h"
 
 namespace mirel {
 namespace {
@@ -42,41 +43,50 @@ char* PutWordList(char* out, const LibraryImage& image) {
   return PutLibWord(out, 0);
 }
 
-char* PutTextList(char* out, const LibraryImage& image) {
-  for (int i = 0; i < image.TextCount; ++i) {
+// The passes over a record's fields (LibraryRecords.h) that the layout
+// makes: one that writes them, one that counts the bytes they take.
+class PutFields {
+ public:
+  explicit PutFields(char* out) : out_(out) {}
+  void Byte(int32_t value) { out_ = PutLibByte(out_, value); }
+  void Word(int32_t value) { out_ = PutLibWord(out_, value); }
+  void Text(const std::string& text) { out_ = PutLibText(out_, text); }
+  char* Out() const { return out_; }
+
+ private:
+  char* out_;
+};
+
+class CountFields {
+ public:
+  void Byte(int32_t) { length_ += 1; }
+  void Word(int32_t) { length_ += 2; }
+  void Text(const std::string& text) { length_ += text.size() + 1; }
+  size_t Length() const { return length_; }
+
+ private:
+  size_t length_ = 0;
+};
+
+// The first count records of a flagged list, each after a flag byte 1,
+// then the end byte 0.
+template <typename List>
+char* PutFlaggedList(char* out, const List& list, int16_t count) {
+  for (int i = 0; i < count; ++i) {
     *out++ = 1;
-    out = PutLibText(out, image.Texts[i]);
+    PutFields put(out);
+    VisitFields(list[static_cast<size_t>(i)], put);
+    out = put.Out();
   }
   *out++ = 0;
   return out;
 }
 
-char* PutAreaList(char* out, const LibraryImage& image) {
-  for (int i = 0; i < image.EntryCount; ++i) {
-    const LibraryEntry& entry = image.Entries[i];
-    *out++ = 1;
-    out = PutLibByte(out, entry.Level);
-    out = PutLibByte(out, entry.Active);
-    out = PutLibText(out, entry.Path);
-    out = PutLibText(out, entry.Title);
-  }
-  *out++ = 0;
-  return out;
-}
-
-char* PutItemList(char* out, const LibraryImage& image) {
-  for (int i = 0; i < image.ItemCount; ++i) {
-    const LibraryItem& item = image.Items[i];
-    *out++ = 1;
-    out = PutLibByte(out, item.Value1);
-    out = PutLibWord(out, item.Value2);
-    out = PutLibByte(out, item.Value3);
-    out = PutLibByte(out, item.Value4);
-    out = PutLibText(out, item.Text1);
-    out = PutLibText(out, item.Text2);
-  }
-  *out++ = 0;
-  return out;
+template <typename List>
+size_t FlaggedListLength(const List& list, int16_t count) {
+  CountFields fields;
+  for (int i = 0; i < count; ++i) VisitFields(list[static_cast<size_t>(i)], fields);
+  return static_cast<size_t>(count) + fields.Length() + 1;
 }
 
 // The length the file will have, so that its bytes are made in one piece
@@ -86,16 +96,9 @@ size_t LaidOutLength(const LibraryImage& image) {
   size_t length = kHeaderLength + 2 * kFixedBlockZeroWords + 4;
   length += image.FirstText.size() + 1 + image.SecondText.size() + 1;
   length += 2 * (static_cast<size_t>(image.WordCount) + 1);
-  for (int i = 0; i < image.TextCount; ++i) length += image.Texts[i].size() + 2;
-  length += 1;
-  for (int i = 0; i < image.EntryCount; ++i) {
-    length += image.Entries[i].Path.size() + image.Entries[i].Title.size() + 5;
-  }
-  length += 1;
-  for (int i = 0; i < image.ItemCount; ++i) {
-    length += image.Items[i].Text1.size() + image.Items[i].Text2.size() + 8;
-  }
-  return length + 1;
+  length += FlaggedListLength(image.Texts, image.TextCount);
+  length += FlaggedListLength(image.Entries, image.EntryCount);
+  return length + FlaggedListLength(image.Items, image.ItemCount);
 }
 
 }  // namespace
@@ -127,11 +130,11 @@ std::string LayOutSceneryLibrary(LibraryImage& image) {
   offsets[2] = here(out);
   out = PutWordList(out, image);
   offsets[5] = here(out);
-  out = PutTextList(out, image);
+  out = PutFlaggedList(out, image.Texts, image.TextCount);
   offsets[3] = here(out);
-  out = PutAreaList(out, image);
+  out = PutFlaggedList(out, image.Entries, image.EntryCount);
   offsets[4] = here(out);
-  out = PutItemList(out, image);
+  out = PutFlaggedList(out, image.Items, image.ItemCount);
 
   const int32_t fileLength = here(out);
   char* header = PutLibWord(start, fileLength);

@@ -5,6 +5,7 @@
 
 #include "common/Failure.h"
 #include "library/LibraryCursor.h"
+#include "library/LibraryRecords.h"
 
 namespace mirel {
 namespace {
@@ -34,15 +35,42 @@ inline void CountOneMore(int16_t& count, const char* list) {
   ++count;
 }
 
+// The passes over a record's fields (LibraryRecords.h): one that passes
+// over them, one that reads them into the record.
+class SkipFields {
+ public:
+  explicit SkipFields(LibraryCursor& cursor) : cursor_(cursor) {}
+  void Byte(int16_t) { ReadLibByte(cursor_); }
+  void Word(int32_t) { ReadLibWord(cursor_); }
+  void Text(const std::string&) { cursor_.SkipText(); }
+
+ private:
+  LibraryCursor& cursor_;
+};
+
+class ReadFields {
+ public:
+  explicit ReadFields(LibraryCursor& cursor) : cursor_(cursor) {}
+  void Byte(int16_t& field) { field = ReadLibByte(cursor_); }
+  void Word(int32_t& field) { field = ReadLibWord(cursor_); }
+  void Text(std::string& field) { field = ReadLibText(cursor_); }
+
+ private:
+  LibraryCursor& cursor_;
+};
+
 // A flagged list is read twice from its start: once to count its items and
 // to meet every fault its bytes can have, then to take the items. Knowing
 // the count first gives the list its room in one allocation instead of a
 // dozen moves of everything read so far, and a faulty file fails before any
 // item is made. A flag of any other value than 0 and 1 introduces nothing
 // and is passed over. extraRoom is room for items the caller will add.
-template <typename List, typename SkipItem, typename ReadItem>
-int16_t ReadFlaggedList(LibraryCursor& cursor, const char* name, List& list, size_t extraRoom,
-                        SkipItem skipItem, ReadItem readItem) {
+template <typename List>
+int16_t ReadFlaggedList(LibraryCursor& cursor, const char* name, List& list, size_t extraRoom) {
+  // The skip visits the fields of a record that is never filled.
+  static const typename List::value_type kShape{};
+  SkipFields skip(cursor);
+  ReadFields read(cursor);
   size_t start = cursor.Position();
   int16_t count = 0;
   for (;;) {
@@ -50,14 +78,14 @@ int16_t ReadFlaggedList(LibraryCursor& cursor, const char* name, List& list, siz
     if (flag == 0) break;
     if (flag != 1) continue;
     CountOneMore(count, name);
-    skipItem();
+    VisitFields(kShape, skip);
   }
   list.reserve(static_cast<size_t>(count) + extraRoom);
   cursor.Seek(start);
-  for (int16_t read = 0; read < count;) {
+  for (int16_t taken = 0; taken < count;) {
     if (ReadLibByte(cursor) != 1) continue;
-    readItem(list.emplace_back());
-    ++read;
+    VisitFields(list.emplace_back(), read);
+    ++taken;
   }
   return count;
 }
@@ -90,47 +118,15 @@ LibraryImage ParseSceneryLibrary(std::string bytes) {
   }
 
   GoToSection(cursor, image, 6);
-  image.TextCount = ReadFlaggedList(
-      cursor, "text list", image.Texts, 0, [&] { cursor.SkipText(); },
-      [&](std::string& text) { text = ReadLibText(cursor); });
+  image.TextCount = ReadFlaggedList(cursor, "text list", image.Texts, 0);
 
   // One place more in the area list: an install puts the add-on's entry at
   // its top, which would otherwise move every entry to a new array.
   GoToSection(cursor, image, 4);
-  image.EntryCount = ReadFlaggedList(
-      cursor, "area list", image.Entries, 1,
-      [&] {
-        ReadLibByte(cursor);
-        ReadLibByte(cursor);
-        cursor.SkipText();
-        cursor.SkipText();
-      },
-      [&](LibraryEntry& entry) {
-        entry.Level = ReadLibByte(cursor);
-        entry.Active = ReadLibByte(cursor);
-        entry.Path = ReadLibText(cursor);
-        entry.Title = ReadLibText(cursor);
-      });
+  image.EntryCount = ReadFlaggedList(cursor, "area list", image.Entries, 1);
 
   GoToSection(cursor, image, 5);
-  image.ItemCount = ReadFlaggedList(
-      cursor, "item list", image.Items, 0,
-      [&] {
-        ReadLibByte(cursor);
-        ReadLibWord(cursor);
-        ReadLibByte(cursor);
-        ReadLibByte(cursor);
-        cursor.SkipText();
-        cursor.SkipText();
-      },
-      [&](LibraryItem& item) {
-        item.Value1 = ReadLibByte(cursor);
-        item.Value2 = ReadLibWord(cursor);
-        item.Value3 = ReadLibByte(cursor);
-        item.Value4 = ReadLibByte(cursor);
-        item.Text1 = ReadLibText(cursor);
-        item.Text2 = ReadLibText(cursor);
-      });
+  image.ItemCount = ReadFlaggedList(cursor, "item list", image.Items, 0);
   return image;
 }
 

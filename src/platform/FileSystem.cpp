@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Paths.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileWriting.h"
 #include "platform/Handles.h"
@@ -14,23 +15,18 @@
 namespace mirel {
 namespace {
 
-// The NT form of a full path, which a rename through a handle takes:
-// \??\C:\... or, for a share, \??\UNC\server\...
+// The NT form of a full path (NtFormOfFullPath), which a rename through a
+// handle takes, in the wide characters it takes.
 std::wstring NtPathOf(const std::string& path) {
   char full[MAX_PATH];
   DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
   if (length == 0 || length >= sizeof full) ThrowLastError("finding the full path of " + path);
-  std::string dos(full, length);
-  std::wstring nt = L"\\??\\";
-  if (dos.rfind("\\\\", 0) == 0) {
-    nt += L"UNC\\";
-    dos.erase(0, 2);
-  }
-  int wide = MultiByteToWideChar(CP_ACP, 0, dos.data(), static_cast<int>(dos.size()), nullptr, 0);
+  const std::string nt = NtFormOfFullPath(std::string(full, length));
+  int wide = MultiByteToWideChar(CP_ACP, 0, nt.data(), static_cast<int>(nt.size()), nullptr, 0);
   if (wide <= 0) ThrowLastError("finding the full path of " + path);
   std::wstring name(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, dos.data(), static_cast<int>(dos.size()), &name[0], wide);
-  return nt + name;
+  MultiByteToWideChar(CP_ACP, 0, nt.data(), static_cast<int>(nt.size()), &name[0], wide);
+  return name;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 namespace mirel {
 
+BOOL(WINAPI* CloseAfterWriting)(HANDLE file) = CloseHandle;
+
 void CloseWritten(UniqueFile& file, const std::string& path) {
-  if (!CloseHandle(file.Release())) ThrowLastError("closing " + path);
+  if (!CloseAfterWriting(file.Release())) ThrowLastError("closing " + path);
 }
 
 void WriteAll(HANDLE file, const char* bytes, size_t count, const std::string& path) {

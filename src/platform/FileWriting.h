@@ -22,6 +22,11 @@ void WriteAll(HANDLE file, const char* bytes, size_t count, const std::string& p
 // report a failed write, so it is not left to the file's owner.
 void CloseWritten(UniqueFile& file, const std::string& path);
 
+// The close of CloseWritten: CloseHandle. A test puts a stand-in here to
+// see that a close that fails is a failure, and that the file written
+// goes again.
+extern BOOL(WINAPI* CloseAfterWriting)(HANDLE file);
+
 // A file being made, deleted again on the way out unless kept. Declared
 // before the file's handle, so that the handle is closed first and the
 // file can go.

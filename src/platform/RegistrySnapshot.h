@@ -10,6 +10,11 @@
 
 namespace mirel {
 
+// A value as the registry keeps it, through the wide calls: any name and
+// any data come back exactly, whatever the code page. The name is its
+// UTF-16 code units as bytes, little-endian, without a final zero (a name
+// may hold what no code page can, even a lone surrogate); the bytes are the
+// data as stored, a string's final zero only where it was stored with one.
 struct RegistryValue {
   std::string name;
   uint32_t type = 0;
@@ -30,7 +35,8 @@ struct RegistryKeySnapshot {
   std::vector<RegistryValue> values;  // of a key that existed
 };
 
-// Throws a Failure when an existing, readable key's values cannot be read.
+// path is the program's own key path, in the ANSI code page. Throws a
+// Failure when an existing, readable key's values cannot be read.
 RegistryKeySnapshot TakeKeySnapshot(RegistryRoot root, const std::string& path);
 
 // Puts the key back as the snapshot saw it: values that were not there are

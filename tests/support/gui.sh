@@ -88,6 +88,10 @@ gui_private_prefix() {
   cp -a "$BUILD_DIR/gui-prefix-template" "$gui_work/prefix"
   rm -f "$gui_work/prefix/.ready"
   export WINEPREFIX=$gui_work/prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # The day the programs take for today (the launcher reads MIREL_TODAY):
+  # a fixed one, a summer's, unless the test chose its own, so that no test
+  # depends on the day it runs.
+  export MIREL_TODAY=${MIREL_TODAY:-2024-07-15}
   gui_set_dpi "${1:-96}"
 }
 

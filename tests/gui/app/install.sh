@@ -4,22 +4,36 @@
 # with the recorded season; another season is switched in; the simulator is
 # started and lists the add-on's area; the trash image uninstalls, and the
 # simulator started again lists it no more. Files, registry and library are
-# checked where they landed.
+# checked where they landed. The program is run on the day given, and the
+# season of that day is the one installed, recorded and dated.
+# Usage: install.sh SRC BUILD DAY SEASON (DAY as YYYY-MM-DD, SEASON 1 to 4)
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
+export MIREL_TODAY=$1
+season_of_day=$2
 gui_start 96
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
 install_through_window
 season=$(reg_value Season)
+[ "$season" = "$season_of_day" ] || fail "on $MIREL_TODAY the recorded season is \"$season\", not $season_of_day"
 case $season in
-  1) image=imgWinterOn ;; 2) image=imgSpringOn ;;
-  3) image=imgSummerOn ;; 4) image=imgFallOn ;;
-  *) fail "the recorded season is \"$season\"" ;;
+  1) image=imgWinterOn folder=WINTER ;; 2) image=imgSpringOn folder=SPRING ;;
+  3) image=imgSummerOn folder=SUMMER ;; 4) image=imgFallOn folder=FALL ;;
 esac
 wait_image "$main" "$BUILD_DIR/artwork/$image.bmp" "$image"
-pass "installed; the season screen shows the recorded season ($image)"
+# Each season's folder has a notes file of its own beside the textures that
+# all seasons share by name: only the day's season is installed.
+notes=$(cd "$sim/Mirel/TEXTURE" && ls -- *-notes.txt)
+[ "$notes" = "$(cd "$disc/$folder" && ls -- *-notes.txt)" ] || fail "on $MIREL_TODAY TEXTURE holds $notes"
+cmp -s "$disc/$folder/mirgr01.r8" "$sim/Mirel/TEXTURE/mirgr01.r8" || fail "the textures are not those of $folder"
+# The short date format is the prefix's; the day and the year are in it.
+year=${MIREL_TODAY%%-*} day=$((10#${MIREL_TODAY##*-}))
+date_value=$(reg_value Date)
+[[ $date_value == *"$year"* && $date_value =~ (^|[^0-9])0?$day([^0-9]|$) ]] ||
+  fail "on $MIREL_TODAY the recorded date is \"$date_value\""
+pass "installed on $MIREL_TODAY: $folder's textures, season $season recorded and shown ($image), dated $date_value"
 
 [ "$(reg_value InstalledTo)" = 'C:\FS6\Mirel' ] || fail "InstalledTo is $(reg_value InstalledTo)"
 [ -f "$sim/Mirel/SCENERY/mirel01.bgl" ] && [ -f "$sim/Mirel/mirelcty.bgl" ] && [ -f "$sim/PILOTS/mirel.air" ] &&

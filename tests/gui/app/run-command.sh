@@ -11,6 +11,9 @@ source "$(dirname "$0")/../../support/gui.sh"
 # This display is for the install in between; the run command starts a
 # display of its own.
 gui_start_display
+# The install below is made on the first day of fall, not on the day the
+# test runs.
+export MIREL_TODAY=2024-09-21
 "$SRC_DIR/tools/wine-run.sh" "$BUILD_DIR/gui-prefix-template" --prepare
 # The copy keeps the template's mark of a finished prefix, so the run
 # command takes it as made instead of making one.
@@ -65,9 +68,9 @@ run_command installed
 said "$season_screen" || fail "not the season screen: $output"
 said "(bash tools/run.sh --fresh starts again from a sample simulator without it.)" ||
   fail "the way back to a fresh simulator was not named: $output"
-# The season screen's caption names the recorded season.
-case $(reg_value Season) in 1) name=10 ;; 2) name=7 ;; 3) name=8 ;; 4) name=9 ;; *) fail "season $(reg_value Season)" ;; esac
-said "Its caption: $(message 22) $(message "$name")" || fail "the caption: $output"
+# The season screen's caption names the recorded season, the day's: fall.
+[ "$(reg_value Season)" = 4 ] || fail "season $(reg_value Season) was recorded on $MIREL_TODAY"
+said "Its caption: $(message 22) $(message 9)" || fail "the caption: $output"
 check_screenshot installed
 pass "with the add-on installed: no language window, the season screen"
 

@@ -45,6 +45,30 @@ TEST(BeginsWithDrive, NeedsAnAsciiLetterAndAColon) {
   }
 }
 
+TEST(NtFormOfFullPath, PutsTheSystemsPrefixBeforeADriveOrAShare) {
+  const struct {
+    const char* full;
+    const char* nt;
+  } cases[] = {
+      {"C:\\FS6\\PILOTS\\mirel.air", "\\??\\C:\\FS6\\PILOTS\\mirel.air"},
+      {"C:\\", "\\??\\C:\\"},
+      {"d:\\a", "\\??\\d:\\a"},
+      // A share's leading pair gives way to "UNC", and no character more.
+      {"\\\\server\\share\\FS6\\mirel.air", "\\??\\UNC\\server\\share\\FS6\\mirel.air"},
+      {"\\\\s\\x\\y", "\\??\\UNC\\s\\x\\y"},
+      {"\\\\server\\share", "\\??\\UNC\\server\\share"},
+      {"\\\\fileserver\\fs6$\\a", "\\??\\UNC\\fileserver\\fs6$\\a"},
+      // Already in the system's own form: only its prefix changes.
+      {"\\\\?\\C:\\FS6\\a", "\\??\\C:\\FS6\\a"},
+      {"\\\\?\\UNC\\server\\share\\a", "\\??\\UNC\\server\\share\\a"},
+      {"\\\\.\\C:\\FS6\\a", "\\??\\C:\\FS6\\a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.full);
+    EXPECT_EQ(NtFormOfFullPath(c.full), c.nt);
+  }
+}
+
 TEST(TrimBlanks, RemovesBlanksOnlyAndKeepsInnerOnes) {
   EXPECT_EQ(TrimBlanks("  two  words  "), "two  words");
   EXPECT_EQ(TrimBlanks("\tname\t"), "\tname\t");

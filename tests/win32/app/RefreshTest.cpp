@@ -163,6 +163,58 @@ TEST_F(Refresh, BuildsTheSeasonScreenFromTheRegistry) {
   EXPECT_FALSE(view.IsVisible(MainControl::imgNoSpace));  // never on the season screen
 }
 
+// A view whose background picture cannot be read, as from a disc that
+// fails after the last read.
+class UnreadablePictureView : public ScriptedView {
+ public:
+  void LoadBackground(const std::string& path) override {
+    calls.push_back("LoadBackground " + path);
+    throw Failure(ErrorCode::InvalidPicture, path);
+  }
+};
+
+// After an install of this run, a season picture that is gone or cannot be
+// read is the disc gone: a plain box, then the end, never a failure. At
+// start-up the picture's failure is the start-up's, and a missing one is
+// passed over.
+TEST_F(Refresh, AfterAnInstallADiscThatCannotGiveThePictureIsSaidPlainly) {
+  const struct {
+    const char* what;
+    bool unreadable;
+  } cases[] = {{"picture gone", false}, {"picture unreadable", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install("3", "0");
+    if (!c.unreadable) DeleteAnyFile(disc / "seas_off.bmp");
+    UnreadablePictureView unreadable;
+    ScriptedView plain;
+    ScriptedView& shown = c.unreadable ? static_cast<ScriptedView&>(unreadable) : plain;
+    shown.messageAnswers = {Answer::Ok};
+    state.IsInstalled = true;
+    EXPECT_THROW(RefreshMainWindow(state, shown), testing::ProgramEnded);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_NE(shown.messages[0].text.find(disc.Path() + "\\"), std::string::npos) << shown.messages[0].text;
+    EXPECT_EQ(shown.messages[0].text.find("Error"), std::string::npos) << shown.messages[0].text;
+    EXPECT_EQ(shown.messages[0].style, BoxStyle::Ok);
+    std::string kept;
+    EXPECT_TRUE(RegReadString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, kept));
+    disc.WriteFile("seas_off.bmp", "not read by the stand-in");
+  }
+  {
+    SCOPED_TRACE("at start-up");
+    state.IsInstalled = false;
+    UnreadablePictureView unreadable;
+    EXPECT_EQ(testing::FailureCodeOf([&] { RefreshMainWindow(state, unreadable); }), ErrorCode::InvalidPicture);
+    EXPECT_TRUE(unreadable.messages.empty());
+    DeleteAnyFile(disc / "seas_off.bmp");
+    state.IsInstalled = false;
+    ScriptedView plain;
+    RefreshMainWindow(state, plain);
+    EXPECT_TRUE(plain.messages.empty());
+    EXPECT_TRUE(state.IsInstalled);
+  }
+}
+
 TEST_F(Refresh, OnlyTheExactTextsOneToFourSelectASeason) {
   for (const char* season : {"5", " 2", "2 ", "", "02"}) {
     SCOPED_TRACE(std::string("Season \"") + season + "\"");

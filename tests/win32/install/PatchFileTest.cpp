@@ -119,6 +119,48 @@ TEST_F(PatchFile, MissingPatchOrTargetTouchesNothing) {
   }
 }
 
+// What the install knew when it began decides what a missing patch means:
+// one the disc never had is left out, one that was there and is gone now
+// is a failure, and the target is not opened for it.
+TEST_F(PatchFile, APatchThatWasThereWhenTheInstallBeganMustBeRead) {
+  const std::string target = PatternBytes(3000, 2);
+  const std::string patch = PatternBytes(1200, 1);
+  const struct {
+    const char* what;
+    bool patchThere;
+    bool targetThere;
+    bool patchWasThere;
+    bool patches;
+    int code;
+  } cases[] = {
+      {"there, and was", true, true, true, true, 0},
+      {"there, and was not", true, true, false, true, 0},
+      {"gone since the install began", false, true, true, false, ErrorCode::FileNotFound},
+      {"never there", false, true, false, false, 0},
+      {"no target", true, false, true, false, 0},
+      {"no target, and the patch gone", false, false, true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder scratch;
+    if (c.patchThere) scratch.WriteFile("mun_ptc.bin", patch);
+    if (c.targetThere) scratch.WriteFile("scenery\\munich.bgl", target);
+    EXPECT_EQ(PatchFileThere(scratch / "mun_ptc.bin"), c.patchThere);
+    std::string patched = "untouched";
+    bool result = false;
+    EXPECT_EQ(testing::FailureCodeOf([&] {
+                result = PatchedTarget(scratch / "mun_ptc.bin", scratch / "scenery\\munich.bgl", 0, c.patchWasThere,
+                                       patched);
+              }),
+              c.code);
+    EXPECT_EQ(result, c.patches);
+    EXPECT_EQ(patched, c.patches ? Patched(target, patch, 0) : "untouched");
+    if (c.targetThere) {
+      EXPECT_EQ(ReadFileBytes(scratch / "scenery\\munich.bgl"), target);
+    }
+  }
+}
+
 TEST_F(PatchFile, RelativePathsFollowTheCurrentFolder) {
   std::string patch = PatternBytes(1100, 1);
   std::string target = PatternBytes(2000, 2);
