@@ -161,6 +161,7 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
   };
   for (const auto& value : values) {
     if (!RegWriteString(LocalMachine(), value.key, value.name, value.text)) refuse(value.key, value.name);
+    RunStepDone("registry value", value.name);
   }
   for (const auto& number : numbers) {
     if (!RegWriteNumber(LocalMachine(), registry::kUninstallKey, number.name, number.number)) {
@@ -192,9 +193,9 @@ void KeepLauncher(SharedState& state, FileTransaction& transaction) {
 void RegisterInLibrary(SharedState& state, MainView& view, FileTransaction& transaction) {
   if (!AddAddOnArea(state, view)) return;
   const std::string bytes = LayOutSceneryLibrary(state.SceneryLibrary);
+  transaction.NoteArea(state.NewLibraryEntry.Title);
   RunGuardedStep(view, [&] { transaction.StageBytes(state.WorldVisPath, bytes); });
   RunGuardedStep(view, [&] { transaction.Commit(); });
-  transaction.Installed().AddArea(state.NewLibraryEntry.Title);
 }
 
 // The season is taken once, from the date the install began: the textures
@@ -218,8 +219,6 @@ bool Install(SharedState& state, MainView& view, const std::string& title, const
     transaction.SaveRegistryKey(registry::kProductKey);
     transaction.SaveRegistryKey(registry::kUninstallKey);
     RecordInstallation(state, season, today);
-    transaction.Installed().AddKey(registry::kUninstallKey);
-    transaction.Installed().AddKey(registry::kProductKey);
     InstalledRecord after;
     transaction.Finish(after);
   } catch (const CopyCancelled&) {

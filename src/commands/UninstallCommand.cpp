@@ -183,7 +183,9 @@ bool UninstallScenery(SharedState& state, MainView& view) {
   PrepareLibraryEntry(state);
   const bool areaLeft = !RemoveAddOnArea(state, view);
   RemoveKey(registry::kUninstallKey);
+  RunStepDone("uninstall entry removed", registry::kUninstallKey);
   RemoveKey(registry::kProductKey);
+  RunStepDone("product key removed", registry::kProductKey);
   journal.Close();
   RemoveProgramPlace(state.ProgramPlace, state.KeptLauncherRuns);
 

@@ -50,6 +50,12 @@ void WriteJournal(const std::string& place, const std::vector<mirel::Record>& le
 
 }  // namespace
 
+void (*AtRunStep)(const char* step, const std::string& path) = nullptr;
+
+void RunStepDone(const char* step, const std::string& path) {
+  if (AtRunStep) AtRunStep(step, path);
+}
+
 bool FileTransaction::IsInAddOnsFolders(const std::string& path) const {
   const std::string folder = ParentFolder(path);
   for (const char* below : {"", "SCENERY", "TEXTURE"}) {
@@ -89,6 +95,7 @@ void FileTransaction::MakeFolder(const std::string& path) {
   if (folders_.IsThere(path)) return;
   Record(PathRecord(RecordKind::Folder, path));
   MakeFolderReplacingDeadLink(path);
+  RunStepDone("folder made", path);
 }
 
 bool FileTransaction::IsOwnCopy(HeldFile& file, const std::string& path) {
@@ -167,6 +174,7 @@ void FileTransaction::Place(const std::string& target, const CopiedFile& copied,
         continue;
       }
       folders_.Added(folder, name);
+      RunStepDone("created", target);
       return;
     }
     // Put back later under the name as it is stored, letter case and all.
@@ -183,8 +191,10 @@ void FileTransaction::Place(const std::string& target, const CopiedFile& copied,
     existing.Close();
     folders_.Removed(folder, stored);
     folders_.Added(folder, LastName(record.aside));
+    RunStepDone("set aside", existingPath);
     renameTo(target);
     folders_.Added(folder, name);
+    RunStepDone("replaced", target);
     return;
   }
 }
@@ -242,8 +252,11 @@ void FileTransaction::SaveRegistryKey(const std::string& keyPath) {
   Record(record);
 }
 
+void FileTransaction::NoteArea(const std::string& title) { Record(PathRecord(RecordKind::Area, title)); }
+
 void FileTransaction::Finish(InstalledRecord& installed) {
   Record(PathRecord(RecordKind::Done, std::string()));
+  RunStepDone("done", place_);
   installed_.TakeIn(records_, place_);
   // Until the record of the install is written the run can still be taken
   // back whole; once it is, the run is over.
@@ -307,10 +320,15 @@ Recovery TakeBackUnfinishedRun(const std::string& place) {
     // What an uninstall removed stays removed; the record of the install
     // is told what it put back, so that a second uninstall never takes an
     // original that is back for one of the add-on's.
-    bool damaged = false;
-    InstalledRecord installed = ReadInstalledRecord(place, &damaged);
+    InstalledRecord installed = ReadInstalledRecord(place);
     if (!done && !installed.Empty()) {
-      installed.TakeIn(records, place);
+      // An original whose return was announced but not made is still
+      // where it was kept: the record keeps it, for the next uninstall.
+      std::vector<mirel::Record> made;
+      for (const mirel::Record& r : records) {
+        if (r.kind != RecordKind::Restore || !FileIsThere(r.aside)) made.push_back(r);
+      }
+      installed.TakeIn(made, place);
       WriteRecordFile(place, kInstalledFileName, RecordDocument::Installed, installed.ToRecords());
     }
     DeleteRecordFile(place, kJournalFileName);

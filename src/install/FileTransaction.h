@@ -58,10 +58,6 @@ class FileTransaction {
 
   // The folders the run works in, held and checked once each.
   HeldFolders& Folders() { return folders_; }
-  // What the record of the install will hold once the run is finished:
-  // the run adds what it knows beyond its files (the library's area, the
-  // keys it wrote).
-  InstalledRecord& Installed() { return installed_; }
 
   // Makes the folder unless it is there; one made here is removed again
   // when the run is taken back. A link that leads nowhere at its name is
@@ -77,8 +73,12 @@ class FileTransaction {
   // Puts every staged file in its target's place, in the order staged.
   void Commit();
   // The key's values as they are now (or its absence) are put back if the
-  // run is taken back.
+  // run is taken back; once the run is finished, the record of the install
+  // holds it as one of the install's.
   void SaveRegistryKey(const std::string& keyPath);
+  // The add-on's area, by its title, about to go into the library: once
+  // the run is finished, the record of the install holds it.
+  void NoteArea(const std::string& title);
 
   // Every change is final: the journal says so, the record of the install
   // takes the run in and is written, then what the run set aside of its
@@ -114,6 +114,12 @@ class FileTransaction {
   bool earlierRelease_ = false;
   bool over_ = false;
 };
+
+// Told where a run stands after each of its steps (the step's name and the
+// path it changed), for a test that stops the program there as a kill
+// would; nothing in the program sets it.
+extern void (*AtRunStep)(const char* step, const std::string& path);
+void RunStepDone(const char* step, const std::string& path);
 
 // What the next start, or the next run, found of a run that did not end.
 struct Recovery {

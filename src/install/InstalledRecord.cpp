@@ -115,6 +115,12 @@ void InstalledRecord::TakeIn(const std::vector<Record>& journal, const std::stri
         placed_.erase(KeyOf(r.path));
         ForgetKept(r.aside);
         break;
+      case RecordKind::Area:
+        AddArea(r.path);
+        break;
+      case RecordKind::Key:
+        AddKey(r.key.path);
+        break;
       default:
         break;
     }

@@ -80,7 +80,7 @@ const KindSpec kKinds[] = {
     {RecordKind::Kept, "kept", kInInstalled, 4,
      {PathField(&Record::path), PathField(&Record::aside), NumberField(&Record::asideSize),
       NumberField(&Record::asideTime)}},
-    {RecordKind::Area, "area", kInInstalled, 1, {PathField(&Record::path)}},
+    {RecordKind::Area, "area", kInJournal | kInInstalled, 1, {PathField(&Record::path)}},
 };
 
 const KindSpec& SpecOf(RecordKind kind) {

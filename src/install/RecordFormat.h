@@ -30,8 +30,8 @@ enum class RecordKind {
   // word: kept (the user's own, kept for the uninstall) or discarded (the
   // add-on's own earlier copy, deleted once the run is done).
   Replace,
-  // Journal and installed: a registry key as it was before the run wrote
-  // to it (journal), or one the install wrote (installed).
+  // Journal: a registry key as it was before the run wrote to it.
+  // Installed: a key the install wrote.
   Key,
   // Journal of an uninstall: the kept original of path (at aside) about to
   // go back under its own name.
@@ -46,7 +46,8 @@ enum class RecordKind {
   // Installed: the user's original of path, set aside at aside (asideSize
   // bytes, last written at asideTime).
   Kept,
-  // Installed: the add-on's area in the scenery library, by its title
+  // Journal: the add-on's area about to be put into the scenery library.
+  // Installed: the add-on's area in the scenery library. By its title
   // (path).
   Area,
 };

@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "i18n/Languages.h"
 #include "install/FileChecks.h"
+#include "install/FileTransaction.h"
 #include "install/RecordPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
@@ -39,6 +40,7 @@ void RemovePlaced(const RecordRoots& roots, FileChecks& checks, InstalledRecord&
         // Read-only or not: the record says it is the add-on's.
         if (checks.IsOwn(file, placed.size, placed.sum)) {
           file.Delete();
+          RunStepDone("deleted", placed.path);
         } else {
           report.changed.push_back(placed.path);
         }
@@ -88,8 +90,10 @@ void PutBackOriginals(const RecordRoots& roots, FileChecks& checks, InstalledRec
     restore.path = original.path;
     restore.aside = original.aside;
     journal.Append(restore);
+    RunStepDone("restoring", original.path);
     try {
       file.RenameTo(original.path);
+      RunStepDone("restored", original.path);
     } catch (const Failure& failure) {
       if (failure.Code() != ErrorCode::FileAlreadyExists) throw;
       report.keptAside.push_back(original.aside);

@@ -11,6 +11,7 @@
 
 #include "commands/CopyFileList.h"
 #include "common/Failure.h"
+#include "common/Paths.h"
 #include "install/FileTransaction.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
@@ -66,7 +67,14 @@ int main(int argc, char** argv) {
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
     {
-      mirel::FileTransaction transaction(target + ".jnl");
+      // The copy's folders stand for the simulator's, the record's place
+      // beside them.
+      const std::string simulator = mirel::ParentFolder(target);
+      mirel::RunStart start;
+      start.place = simulator + "\\copy-place";
+      start.run = "install";
+      start.roots = {simulator, simulator + "\\Mirel", start.place};
+      mirel::FileTransaction transaction(start, mirel::InstalledRecord());
       transaction.MakeFolder(target);
       uint64_t total = 0;
       for (size_t i = 0; i < folders.size(); ++i) total += mirel::BytesToCopy(lists[i], source + "\\" + folders[i]);
@@ -75,13 +83,14 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < folders.size(); ++i) {
           transaction.MakeFolder(target + "\\" + folders[i]);
           mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
-                              target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::Kept,
+                              target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::ByRecord,
                               mirel::Placing::AtOnce);
         }
       }
       QueryPerformanceCounter(&staged);
       transaction.Commit();
-      transaction.Finish();
+      mirel::InstalledRecord installed;
+      transaction.Finish(installed);
     }
     QueryPerformanceCounter(&end);
     double seconds = double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "commands/InstallCommand.h"
+#include "common/Paths.h"
 #include "commands/SharedState.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "install/RecordFiles.h"
 #include "install/SourceLists.h"
 #include "platform/Clock.h"
 #include "ScriptedView.h"
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
     state.SourceDir = std::string(argv[1]) + "\\";
     state.SimDir = argv[2];
     state.InstallDir = state.SimDir + "\\Mirel";
+    // The record's place beside the simulator, as before a first install:
+    // each round starts from the simulator as it was.
+    state.ProgramPlace = mirel::ParentFolder(state.SimDir) + "\\install-place";
+    mirel::DeleteRecordFile(state.ProgramPlace, mirel::kInstalledFileName);
     state.LanguageAsked = true;
     state.Lang.CurrentLanguage = 0;
     state.Lang.LanguagePresent[0] = true;
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
     mirel::RunInstallCommand(state, view, mirel::TodayLocal(), [] {});
     if (!state.IsInstalled || view.messages.size() != 2) {
       std::fprintf(stderr, "the install did not finish: %zu boxes\n", view.messages.size());
+      for (const auto& box : view.messages) std::fprintf(stderr, "  %s\n", box.text.c_str());
       return 1;
     }
     double seconds = double(view.shown.QuadPart - start.QuadPart) / double(frequency.QuadPart);

@@ -33,7 +33,7 @@ class AbortingPort : public mirel::MessagePort {
     std::fprintf(stderr, "unexpected box %s: %s\n", title.c_str(), text.c_str());
     std::exit(2);
   }
-  [[noreturn]] void EndProgram() override { std::exit(3); }
+  [[noreturn]] void EndProgram(int) override { std::exit(3); }
 };
 
 [[noreturn]] void Fail(const char* what) {
