@@ -43,3 +43,38 @@ LanguageName = Português
 
 ; 60 to 100: the install, the season switch, the uninstall and the record of what they did.
 60 O Scenery Mirel foi instalado, mas o disco em %1 já não pode ser lido: o programa não consegue mostrar o seu ecrã e vai terminar. Volte a colocar o disco na unidade e inicie novamente o programa.
+63 A biblioteca de cenários %1 é só de leitura, pelo que não é possível adicionar-lhe a área do Scenery Mirel. Retire o atributo Só de leitura e instale novamente.
+64 O ficheiro %1 está aberto no Flight Simulator ou noutro programa, pelo que o Scenery Mirel não o pode substituir. Feche-o e clique em Repetir. Ainda nada foi alterado.
+65 O Scenery Mirel não pode substituir %1: o sistema nega-lhe o acesso. Permita que o ficheiro seja alterado e clique em Repetir. Ainda nada foi alterado.
+66 %1 é uma ligação. O Scenery Mirel não escreve nada através de ligações: coloque no seu lugar o próprio ficheiro ou pasta e instale novamente. Nada foi alterado.
+67 O Scenery Mirel teria de guardar o seu ficheiro %1 com um nome de mais de 259 carateres, o que o Windows não suporta. Mova o simulador para uma pasta com um caminho mais curto e instale novamente. Nada foi alterado.
+68 O Scenery Mirel só se instala numa pasta de uma unidade, como C:\FS6; %1 não o é. Nada foi alterado.
+69 O Scenery Mirel está instalado em %1. Desinstale-o primeiro e depois instale-o em %2. Nada foi alterado.
+70 A instalação anulou todas as alterações que tinha feito: o simulador está como estava antes.
+71 A mudança de estação anulou todas as alterações que tinha feito: as texturas são as da estação anterior.
+72 Ainda não foi possível repor os seguintes itens, porque o Flight Simulator ou outro programa os tem abertos:
+73 Feche o Flight Simulator e volte a iniciar o Scenery Mirel: este anulará as restantes alterações.
+74 %1 foi alterado depois de o Scenery Mirel o ter escrito e foi deixado como está.
+75 O seu ficheiro foi guardado como %1, porque o nome já está ocupado.
+76 %1 consta do registo, mas não é nada que o Scenery Mirel escreva: não foi tocado.
+77 O Scenery Mirel foi interrompido durante uma instalação. Todas as alterações dessa instalação foram anuladas: o simulador está como estava antes.
+78 O Scenery Mirel foi interrompido durante uma mudança de estação. A mudança foi anulada: as texturas são as da estação anterior.
+79 O Scenery Mirel foi interrompido mesmo no fim de uma instalação ou mudança de estação. Todas as alterações já tinham sido feitas e a operação foi agora concluída.
+80 Uma desinstalação do Scenery Mirel foi interrompida antes do fim. Volte a desinstalar para a concluir.
+81 Não foi possível ler o registo de uma operação não concluída, pelo que nada do que contém foi executado. Foi posto de parte como %1.
+82 Não foi possível ler o registo de uma operação não concluída, pelo que nada do que contém foi executado, e o registo foi removido.
+83 No local onde o Scenery Mirel guarda o registo das operações, %1, existe algo que não pode remover em segurança. Remova-o e volte a iniciar o Scenery Mirel.
+84 A desinstalação não está concluída: os seguintes itens estão abertos no Flight Simulator ou noutro programa:
+85 Feche-os e volte a desinstalar: até lá, o Scenery Mirel continua instalado.
+86 %1 foi alterado depois da instalação e foi mantido.
+87 %1 é uma ligação: nem a ligação nem o seu destino foram tocados.
+88 %1 é uma ligação a uma pasta: nada foi eliminado através dela, e fica com tudo o que contém.
+89 A pasta %1 foi mantida: ainda contém itens que a instalação não colocou.
+90 O munich.bgl mantém a alteração do Scenery Mirel: a instalação não guardou nenhuma cópia do original.
+91 As áreas Mirel mais antigas que a instalação desativou continuam desativadas na biblioteca de cenários.
+92 … e mais %1 deixados no seu lugar.
+93 Não é possível desinstalar o Scenery Mirel: o Registo indica como sua pasta "%1", que não é uma pasta criada pela instalação (um caminho completo terminado em \Mirel). Nada foi removido.
+94 O Scenery Mirel foi instalado por uma versão anterior, que não guardava registo dos seus ficheiros. Inicie a desinstalação a partir do CD do Scenery Mirel. Nada foi removido.
+95 A pasta %1 do Scenery Mirel não existe, pelo que não é possível mudar as texturas. Instale novamente o Scenery Mirel.
+96 A área do Scenery Mirel continua na biblioteca de cenários %1, que é uma ligação.
+97 O ficheiro %1 está aberto no Flight Simulator ou noutro programa, pelo que o Scenery Mirel não pode ser removido agora. Feche-o e clique em Repetir. Ainda nada foi removido.
