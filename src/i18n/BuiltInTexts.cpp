@@ -32,14 +32,14 @@ constexpr BuiltIn kTexts[] = {
      "%1 is open in Flight Simulator or in another program, so Scenery Mirel cannot replace it. Close it, then "
      "click Retry. Nothing has been changed yet."},
     {msg::FileLocked,
-     "Scenery Mirel may not replace %1: the system refuses it access. Make the file changeable, then click Retry. "
+     "Scenery Mirel cannot replace %1: access to it is denied. Allow changes to the file, then click Retry. "
      "Nothing has been changed yet."},
     {msg::NoLinks,
      "%1 is a link. Scenery Mirel writes nothing through links: put the file or folder itself in its place, then "
      "install again. Nothing has been changed."},
     {msg::KeptNameTooLong,
-     "Scenery Mirel would keep your file %1 under a name of more than 259 characters, which Windows cannot hold. "
-     "Move the simulator to a shorter folder, then install again. Nothing has been changed."},
+     "Scenery Mirel would keep your file %1 under a name of more than 259 characters, longer than Windows allows. "
+     "Move the simulator to a folder with a shorter path, then install again. Nothing has been changed."},
     {msg::NotOnADrive,
      "Scenery Mirel installs only into a folder on a drive, such as C:\\FS6; %1 is none. Nothing has been "
      "changed."},
@@ -49,10 +49,10 @@ constexpr BuiltIn kTexts[] = {
     {msg::SeasonTakenBack,
      "The season switch took back every change it had made: the textures are those of the season before."},
     {msg::NotAllTakenBack, "These could not be taken back yet, as Flight Simulator or another program has them open:"},
-    {msg::CloseAndRestart, "Close Flight Simulator, then start the launcher again: it will take back the rest."},
+    {msg::CloseAndRestart, "Close Flight Simulator, then start Scenery Mirel again: it will take back the rest."},
     {msg::LeftChanged, "%1 was changed after Scenery Mirel wrote it, and was left as it is."},
-    {msg::LeftKeptAside, "Your own file is kept as %1, since its own name is taken."},
-    {msg::RecordRefused, "%1 is named in the record but is nothing Scenery Mirel writes: it was not touched."},
+    {msg::LeftKeptAside, "Your original file is kept as %1, because its name is now taken."},
+    {msg::RecordRefused, "%1 is named in the record but is not something Scenery Mirel creates: it was not touched."},
     {msg::StoppedInstallTakenBack,
      "Scenery Mirel was stopped during an install. Every change of that install has been taken back: the "
      "simulator is as it was before."},
@@ -60,26 +60,28 @@ constexpr BuiltIn kTexts[] = {
      "Scenery Mirel was stopped during a season switch. It has been taken back: the textures are those of the "
      "season before."},
     {msg::StoppedRunFinished,
-     "Scenery Mirel was stopped just as an install or a season switch ended. It had made every change, and it has "
-     "now been finished."},
+     "Scenery Mirel was stopped just as an install or a season switch ended. Every change had been made, and the "
+     "operation is now complete."},
     {msg::StoppedUninstall, "An uninstall of Scenery Mirel was stopped before its end. Uninstall again to finish it."},
     {msg::DamagedJournal,
-     "The record of an unfinished run could not be read, so nothing in it was acted on. It was set aside as %1."},
+     "The record of an unfinished operation could not be read, so nothing in it was acted on. It was set aside as "
+     "%1."},
     {msg::DamagedJournalDropped,
-     "The record of an unfinished run could not be read, so nothing in it was acted on, and it was removed."},
+     "The record of an unfinished operation could not be read, so nothing in it was acted on, and it was removed."},
     {msg::StuckJournal,
-     "Something that Scenery Mirel cannot remove safely stands where it keeps its record of a run, %1. Remove "
-     "it, then start the launcher again."},
+     "Something that Scenery Mirel cannot remove safely stands where it keeps its record of an operation, %1. "
+     "Remove it, then start Scenery Mirel again."},
     {msg::UninstallHeld, "The uninstall is not finished: these are open in Flight Simulator or another program:"},
     {msg::CloseAndUninstallAgain, "Close them, then uninstall again: the add-on stays installed until then."},
     {msg::UninstallKeptChanged, "%1 was changed after the install placed it, and was kept."},
     {msg::UninstallKeptLink, "%1 is a link: neither it nor what it leads to was touched."},
     {msg::UninstallKeptFolderLink,
-     "%1 is a link to a folder: nothing was deleted through it, and it stays with all it holds."},
+     "%1 is a link to a folder: nothing was deleted through it, and the link and the folder it leads to stay as "
+     "they are."},
     {msg::UninstallKeptHolds, "%1 is kept: it still holds what the install did not put there."},
-    {msg::StaysPatched, "munich.bgl keeps the add-on's patch: the install kept no copy of the original."},
+    {msg::StaysPatched, "munich.bgl stays as Scenery Mirel changed it: the install kept no copy of the original."},
     {msg::StaysOff, "Older Mirel areas that the install switched off stay switched off in the scenery library."},
-    {msg::MoreLeft, "... and %1 more left in place."},
+    {msg::MoreLeft, "And %1 more were left in place."},
     {msg::UninstallRefused,
      "Scenery Mirel cannot be uninstalled: the registry records its folder as \"%1\", which is not a folder the "
      "install makes (a full path ending in \\Mirel). Nothing has been removed."},
