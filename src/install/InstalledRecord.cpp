@@ -98,14 +98,19 @@ std::vector<Record> InstalledRecord::ToRecords() const {
 }
 
 void InstalledRecord::TakeIn(const std::vector<Record>& journal, const std::string& place) {
+  // Only what the program can have written is ever the add-on's: a journal
+  // that names anything else is believed for nothing of it.
+  const RecordRoots checked{roots.simulator, roots.addOn, std::string()};
   for (const Record& r : journal) {
     switch (r.kind) {
       case RecordKind::Folder:
-        AddOnce(folders_, r.path);
+        if (IsFolderTheInstallMakes(checked, r.path)) AddOnce(folders_, r.path);
         break;
       case RecordKind::Create:
       case RecordKind::Replace:
         if (IsSimulatorsOwn(roots, r.path) || (!place.empty() && SamePath(ParentFolder(r.path), place))) break;
+        if (!IsFileTheInstallWrites(checked, r.path)) break;
+        if (r.kind == RecordKind::Replace && r.word == "kept" && !IsKeptNameOf(r.path, r.aside)) break;
         placed_[KeyOf(r.path)] = {r.path, r.size, r.sum};
         if (r.kind == RecordKind::Replace && r.word == "kept") {
           kept_.push_back({r.path, r.aside, r.asideSize, r.asideTime});
@@ -119,7 +124,7 @@ void InstalledRecord::TakeIn(const std::vector<Record>& journal, const std::stri
         AddArea(r.path);
         break;
       case RecordKind::Key:
-        AddKey(r.key.path);
+        if (IsOwnKey(r.key.path)) AddKey(r.key.path);
         break;
       default:
         break;

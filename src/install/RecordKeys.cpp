@@ -25,9 +25,4 @@ RegistryKeySnapshot SnapshotOf(const RecordKey& key) {
   return snapshot;
 }
 
-bool IsOwnKey(const std::string& keyPath) {
-  return UpperAscii(keyPath) == UpperAscii(registry::kProductKey) ||
-         UpperAscii(keyPath) == UpperAscii(registry::kUninstallKey);
-}
-
 }  // namespace mirel

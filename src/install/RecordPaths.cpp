@@ -5,6 +5,7 @@
 
 #include "common/Paths.h"
 #include "install/AddOnFolder.h"
+#include "settings/RegistryLayout.h"
 #include "settings/SimulatorLayout.h"
 
 namespace mirel {
@@ -166,6 +167,11 @@ bool IsTemporaryTheProgramMakes(const RecordRoots& roots, const std::string& pat
 }
 
 const char* KeptEnding() { return ".mirel-original"; }
+
+bool IsOwnKey(const std::string& keyPath) {
+  return UpperAscii(keyPath) == UpperAscii(registry::kProductKey) ||
+         UpperAscii(keyPath) == UpperAscii(registry::kUninstallKey);
+}
 
 bool IsKeptNameOf(const std::string& original, const std::string& kept) {
   const std::string base = original + KeptEnding();

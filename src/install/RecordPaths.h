@@ -56,6 +56,10 @@ bool IsTemporaryTheProgramMakes(const RecordRoots& roots, const std::string& pat
 bool IsKeptNameOf(const std::string& original, const std::string& kept);
 const char* KeptEnding();
 
+// The only keys a record may name: the product's key and its uninstall
+// entry.
+bool IsOwnKey(const std::string& keyPath);
+
 // The same path, in the form CanonicalDrivePath gives, compared without
 // regard to the letter case of ASCII letters (as the file system does; a
 // mismatch in other letters only makes the program leave a file alone).
