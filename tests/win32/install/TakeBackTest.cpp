@@ -125,6 +125,15 @@ class TakeBack : public ::testing::Test {
   testing::SavedRegistryKey savedBrem_{"SOFTWARE\\Brem"};
 };
 
+// A file's size and time of last change, as a journal names what it set
+// aside: "SIZE\tTIME".
+std::string IdentityOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+  const uint64_t time = (uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+  return std::to_string(data.nFileSizeLow) + "\t" + std::to_string(time);
+}
+
 std::string Hex(const std::string& bytes) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string text;
@@ -155,9 +164,14 @@ TEST_F(TakeBack, ARecordOfAnotherPlaceIsNeverActedOn) {
        "create\t" + s + "\\PILOTS\\..\\..\\" + LastName(v) + "\\c.txt\t" + s + "\\PILOTS\\mir0004.tmp\t1\t" +
            sumOfC + "\n"},
       {"the system's own form of a path", "temporary\t\\\\?\\" + v + "\\a.txt\n"},
+      // Named as it is, its size and time and all: only its name, which is
+      // no kept name of the program's, keeps it where it is.
       {"the user's file set aside under a name the program never gives",
-       "replace\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\users-plane.air\t16\t0\t" + s +
-           "\\PILOTS\\mir0005.tmp\t16\t" + sumOfPlane + "\tkept\n"},
+       "replace\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\users-plane.air\t" +
+           IdentityOf(s + "\\PILOTS\\users-plane.air") + "\t" + s + "\\PILOTS\\mir0005.tmp\t16\t" + sumOfPlane +
+           "\tkept\n"},
+      {"a file of the user's named like a temporary, not the copy the journal says",
+       "create\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\mir0001.tmp\t8\t" + SumOf("settings") + "\n"},
       {"the user's file taken for one the program placed",
        "create\t" + s + "\\PILOTS\\users-plane.air\t" + s + "\\PILOTS\\mir0006.tmp\t16\t" + std::string(64, 'A') +
            "\n"},
