@@ -7,8 +7,10 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
+#include "i18n/BuiltInTexts.h"
 #include "i18n/LanguageFiles.h"
 #include "i18n/Languages.h"
+#include "i18n/MessageNumbers.h"
 #include "install/SourceLists.h"
 #include "library/LibraryEntries.h"
 #include "platform/CurrentDirectory.h"
@@ -43,8 +45,8 @@ void AskLanguage(SharedState& state, MainView& view) {
   bool any = false;
   for (bool present : state.Lang.LanguagePresent) any = any || present;
   if (!any) {
-    view.ShowMessage("No language file (mrlaunch.eng, mrlaunch.ita, ...) was found in " +
-                         CurrentDirectory() + ".",
+    // No file, no language: the built-in English text.
+    view.ShowMessage(FillIn(state.Lang.Message(msg::NoLanguageFile), {CurrentDirectory()}),
                      BoxStyle::Critical | BoxStyle::Ok, "Scenery Mirel");
     view.EndProgram();
   }

@@ -1,7 +1,9 @@
 #include "app/SingleInstance.h"
 
 #include "app/CommandLine.h"
+#include "app/RecordedLanguage.h"
 #include "common/MessageStyle.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/InstanceLock.h"
 #include "ui/MessageBoxes.h"
 
@@ -55,12 +57,10 @@ bool StartAsOnlyLauncher(const std::string& arguments) {
   // Told before the other is brought forward: this start has the
   // foreground now, so its box is seen and not left behind the launcher.
   if (SwitchPosition(arguments, "/UNINSTALL") != 0) {
-    ui::ShowMessageBox(nullptr,
-                       "The Scenery Mirel launcher is running. Close it, then start the uninstall again.\r"
-                       "Nothing has been removed.",
+    ui::ShowMessageBox(nullptr, RecordedLanguage().Message(msg::LauncherRunningUninstall),
                        BoxStyle::Critical | BoxStyle::Ok, kTitle);
   } else if (!running) {
-    ui::ShowMessageBox(nullptr, "The Scenery Mirel launcher is already running.", BoxStyle::Ok, kTitle);
+    ui::ShowMessageBox(nullptr, RecordedLanguage().Message(msg::LauncherAlreadyRunning), BoxStyle::Ok, kTitle);
   }
   if (running) BringForward(running);
   return false;

@@ -45,7 +45,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   mirel::MessagePort* port = &noWindow;
   try {
     static mirel::FrmMain frmMain;
-    static mirel::MainWindowView view(frmMain);
+    static mirel::MainWindowView view(frmMain, state.Lang);
     port = &view;
     mirel::ConnectMainWindow(frmMain, state, view);
     static mirel::MainAccessibility accessibility(frmMain, state, view);

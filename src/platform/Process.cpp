@@ -28,6 +28,21 @@ void StartProgram(const std::string& path) {
   UniqueKernelHandle child(process.hProcess);
 }
 
+std::string ProgramFolder() {
+  // The system cuts a path too long for the buffer and says so only by
+  // filling it: a larger one is tried until the path fits.
+  std::vector<char> path(MAX_PATH + 1);
+  for (;;) {
+    DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) ThrowLastError("finding the program's own file");
+    if (length < path.size() - 1) {
+      std::string file(path.data(), length);
+      return file.substr(0, file.find_last_of('\\') + 1);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 void EndProcess(unsigned exitCode) { ExitProcess(exitCode); }
 
 }  // namespace mirel

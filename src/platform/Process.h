@@ -8,6 +8,10 @@ namespace mirel {
 // without an extension finds the ".exe" of that name.
 void StartProgram(const std::string& path);
 
+// The folder of the running program's own file, with a trailing
+// backslash.
+std::string ProgramFolder();
+
 // Ends the program at once: no further window messages, no destructors of
 // objects that live for the whole run.
 [[noreturn]] void EndProcess(unsigned exitCode);

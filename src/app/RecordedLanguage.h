@@ -1,0 +1,13 @@
+#pragma once
+// The texts of a launcher that has not yet come as far as choosing a
+// language: a second start that finds another one running.
+#include "i18n/Languages.h"
+
+namespace mirel {
+
+// The language files that lie beside the program, in the language that
+// the installation recorded; English when nothing is recorded, and the
+// built-in English texts for what no file gives.
+Languages RecordedLanguage();
+
+}  // namespace mirel
