@@ -51,6 +51,9 @@ void AskLanguage(SharedState& state, MainView& view) {
     view.EndProgram();
   }
   state.Lang.CurrentLanguage = view.ChooseLanguage(state.Lang.LanguageNames, state.Lang.LanguagePresent);
+  // Start-up captioned the window before there was a language; it must not
+  // stay in the first language until the pointer happens by.
+  view.SetCaption(state.Lang.Message(msg::StandingCaption));
 }
 
 void BuildInstallScreen(SharedState& state, MainView& view) {

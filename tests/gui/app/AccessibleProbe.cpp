@@ -2,7 +2,7 @@
 // oleacc gives a client in another process.
 //
 //   accessible_probe tree CLASS        the window, its client area and each child
-//   accessible_probe controls CLASS    the client object of each child window
+//   accessible_probe controls CLASS    the client object of each shown child window
 //   accessible_probe press CLASS N     child N's default action
 //   accessible_probe point CLASS X Y   the object at a point of the window's client area
 //   accessible_probe annotate CLASS    whether oleacc's annotation service is there
@@ -114,7 +114,10 @@ int Tree(HWND window) {
   return 0;
 }
 
+// Shown controls only, as a screen reader finds them: a control of a hidden
+// window is not there for the user.
 BOOL CALLBACK DescribeControl(HWND control, LPARAM) {
+  if (!IsWindowVisible(control)) return TRUE;
   char className[64] = "";
   GetClassNameA(control, className, sizeof className);
   if (IAccessible* object = ObjectOf(control, OBJID_CLIENT)) {
@@ -162,10 +165,15 @@ int Annotate(HWND window) {
   return 0;
 }
 
+// One line for each window: the line breaks of a box's text as blanks.
 std::string WindowText(HWND window) {
   char text[4096] = "";
   GetWindowTextA(window, text, sizeof text);
-  return text;
+  std::string line = text;
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
 }
 
 BOOL CALLBACK PrintControl(HWND control, LPARAM) {
