@@ -37,12 +37,12 @@ void OnPointerLeave(SharedState& state, MainView& view);
 
 // A hot area shown as the pointer shows it from open background: its image
 // lit and no other command image, the caption of its hover rule (or of the
-// warning image). A screen reader's press shows an area so.
+// warning image).
 void ShowHotArea(SharedState& state, MainView& view, MainControl area);
 
-// The keyboard's focus come to an area: shown as ShowHotArea shows it,
-// except that an area outside the seasons first brings back the season in
-// force, should the keyboard have left another one shown.
+// The keyboard's focus (or a screen reader's press) come to an area: shown
+// as ShowHotArea shows it, except that an area outside the seasons first
+// brings back the season in force, should another one be shown.
 void ShowFocusedArea(SharedState& state, MainView& view, MainControl area);
 
 }  // namespace mirel

@@ -2,18 +2,15 @@
 
 #include "common/Failure.h"
 #include "i18n/LanguageFiles.h"
-#include "platform/Process.h"
 #include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
 
 namespace mirel {
 
-Languages RecordedLanguage() {
+Languages RecordedLanguage(const std::string& folder) {
   Languages languages;
-  // Not the current directory: a start from the uninstall entry has not
-  // changed to the disc yet, but runs from it.
   try {
-    LoadLanguages(languages, ProgramFolder());
+    LoadLanguages(languages, folder);
   } catch (const Failure&) {
     // A file that cannot be read, or a broken line: what came before it
     // stays, and the built-in texts stand in for the rest. A box about

@@ -5,6 +5,7 @@
 #include "common/MessageStyle.h"
 #include "i18n/MessageNumbers.h"
 #include "platform/InstanceLock.h"
+#include "platform/Process.h"
 #include "ui/MessageBoxes.h"
 
 namespace mirel {
@@ -56,11 +57,15 @@ bool StartAsOnlyLauncher(const std::string& arguments) {
   }
   // Told before the other is brought forward: this start has the
   // foreground now, so its box is seen and not left behind the launcher.
+  // The language files beside the program, not in the current directory:
+  // a start from the uninstall entry has not changed to the disc yet, but
+  // runs from it.
   if (SwitchPosition(arguments, "/UNINSTALL") != 0) {
-    ui::ShowMessageBox(nullptr, RecordedLanguage().Message(msg::LauncherRunningUninstall),
+    ui::ShowMessageBox(nullptr, RecordedLanguage(ProgramFolder()).Message(msg::LauncherRunningUninstall),
                        BoxStyle::Critical | BoxStyle::Ok, kTitle);
   } else if (!running) {
-    ui::ShowMessageBox(nullptr, RecordedLanguage().Message(msg::LauncherAlreadyRunning), BoxStyle::Ok, kTitle);
+    ui::ShowMessageBox(nullptr, RecordedLanguage(ProgramFolder()).Message(msg::LauncherAlreadyRunning), BoxStyle::Ok,
+                       kTitle);
   }
   if (running) BringForward(running);
   return false;
