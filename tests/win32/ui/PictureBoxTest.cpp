@@ -199,6 +199,31 @@ TEST_F(PictureBoxInput, AResetFocusesTheFirstStopOnceTheOrderIsReady) {
   EXPECT_EQ(Taken(), (Lines{"show a"}));
 }
 
+// Until the keyboard is used the focus is not shown: the first key forward
+// shows it where it stands, and only the next one moves it; a key back
+// moves back from there at once.
+TEST_F(PictureBoxInput, TheFirstKeyForwardShowsTheUnseenFocusWhereItStands) {
+  auto unseenOnTheFirst = [this] {
+    SendMessageA(picture_.Handle(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    picture_.ResetFocus();
+    Pump();
+    Taken();
+  };
+  for (WPARAM key : {VK_TAB, VK_RIGHT, VK_DOWN}) {
+    SCOPED_TRACE(key);
+    unseenOnTheFirst();
+    EXPECT_FALSE(picture_.FocusShown());
+    Key(key);
+    EXPECT_EQ(Taken(), (Lines{"show a"}));
+    EXPECT_TRUE(picture_.FocusShown());
+    Key(key);
+    EXPECT_EQ(Taken(), (Lines{"show b"}));
+  }
+  unseenOnTheFirst();
+  Key(VK_LEFT);
+  EXPECT_EQ(Taken(), (Lines{"show c"}));
+}
+
 // Away while a box was shown, the picture tells screen readers again which
 // control has the focus once it has the focus back.
 TEST_F(PictureBoxInput, TheFocusIsToldAgainWhenThePictureTakesItBack) {
