@@ -15,7 +15,8 @@
 #   KIND     TITLE  MESSAGES   ACTION
 #
 # KIND is the window read: langua (the language window), chooser, box (a
-# message box), main (the main window), ended (the program has ended).
+# message box), main (the main window), ended (the program has ended), or
+# do (no window: the action alone).
 # TITLE, for a box: the message number of its title, "chooser" (the
 # chooser's own caption) or "product" ("Scenery Mirel"). MESSAGES: the
 # numbers, comma-separated, of the messages whose texts must stand in the
@@ -24,7 +25,9 @@
 # and the chooser), click:CONTROL, language (the language's button),
 # drive:LETTER (the chooser's drive list given that letter), season:other
 # (a click on a season other than the one recorded), uninstall-start (the
-# uninstall started from the list of programs, as a second launcher).
+# uninstall started from the list of programs, as a second launcher),
+# hide-library and restore-library (the simulator's library file away and
+# back).
 #
 # Usage: languages.sh SRC BUILD INDEX   (INDEX 0 to 6, the language's index)
 # shellcheck source=../../support/gui.sh
@@ -212,6 +215,14 @@ run_step() {
     wait_until "the program to end ($SCOPE)" program_ended
     return
   fi
+  if [ "$kind" = do ]; then
+    case $action in
+      hide-library) mv "$sim/scenery/world.vis" "$gui_work/world.vis" ;;
+      restore-library) mv "$gui_work/world.vis" "$sim/scenery/world.vis" ;;
+      *) fail "$SCOPE: no action \"$action\"" ;;
+    esac
+    return
+  fi
   caption=
   [ "$kind" = box ] && caption=$(title_of "$title")
   wait_until "the window of $SCOPE with its messages in ${codes[$index]}" read_step "$kind" "$caption" "$messages"
@@ -304,11 +315,16 @@ without_simulator=(
   "ended   -        -            -"
 )
 
-# With it: the install's question and report; on the season screen the
-# uninstall started while the launcher runs, a season switched, the
-# uninstall's question and report.
+# With it: the install refused while the simulator's folder has no library,
+# then its question and report; on the season screen the uninstall started
+# while the launcher runs, a season switched, the uninstall's question and
+# report.
 with_simulator=(
+  "do      -        -            hide-library"
   "langua  -        -            language"
+  "main    -        30,29,39,40  click:ImgInstCessnaOn"
+  "box     14       5            key:Return"
+  "do      -        -            restore-library"
   "main    -        30,29,39,40  click:ImgInstCessnaOn"
   "box     14       14,15,16     key:Return"
   "box     14       17,18        key:Return"
