@@ -38,6 +38,20 @@ LanguageName = Português
 32 O Scenery Mirel foi desinstalado.
 
 ; 33 to 47: the windows, the screens' areas, screen readers, one launcher at a time.
+33 Unidade
+34 Pasta
+35 &OK
+36 &Cancelar
+37 A unidade %1 não está pronta. Introduza um disco ou escolha outra unidade.
+38 Não é possível ler a unidade %1 (erro %2).
+39 Premir
+40 Instala o Scenery Mirel em %1: copia os ficheiros (65 MB), acrescenta a sua zona à biblioteca de cenários do simulador e regista a instalação para a desinstalação.
+41 Remove o Scenery Mirel de %1 e a sua zona da biblioteca de cenários e, em seguida, fecha o programa. Os ficheiros que acrescentou são mantidos.
+42 Inicia o Flight Simulator 6.0 a partir de %1.
+43 Coloca as texturas desta estação. As teclas de seta passam de uma estação para outra.
+44 O programa Scenery Mirel está aberto. Feche-o e volte a iniciar a desinstalação. Nada foi removido.
+46 Não foi encontrado nenhum ficheiro de idioma (mrlaunch.eng, mrlaunch.ita, ...) em %1.
+47 Escolher a pasta do Flight Simulator
 
 ; 48 to 59: the progress of a long copy and its Cancel.
 

@@ -39,6 +39,11 @@ class FrmMain : public ui::Form {
   // onClick, through RunCommand), the area focused and shown first. False,
   // and nothing runs, when the screen shown has no such area.
   bool RunArea(MainControl area);
+  // The focus follows the pointer onto an area it has lit, so that what
+  // the caption names is what Enter runs.
+  void FollowPointer(MainControl area);
+  // A screen has been built: the focus goes to its first stop.
+  void ResetFocus();
 
  protected:
   // Closing the main window ends the program at once; during a long copy

@@ -20,6 +20,10 @@ std::optional<MainControl> FrmMain::FocusedArea() {
   return ControlOf(*focused);
 }
 
+void FrmMain::FollowPointer(MainControl area) { picSfondo_.FollowPointer(Control(area)); }
+
+void FrmMain::ResetFocus() { picSfondo_.ResetFocus(); }
+
 bool FrmMain::RunArea(MainControl area) {
   if (!FocusArea(area)) return false;
   picSfondo_.RunFocused();

@@ -1,7 +1,9 @@
 #include "app/Hover.h"
 
 #include "app/HotAreas.h"
+#include "app/ScreenAreas.h"
 #include "app/SeasonDisplay.h"
+#include "i18n/MessageNumbers.h"
 
 namespace mirel {
 namespace {
@@ -10,52 +12,32 @@ bool Over(const MainView& view, MainControl control, float x, float y) {
   return PointInControl(view.Bounds(control), x, y);
 }
 
-// The row "none" of each screen: open background.
-void ClearSeasonScreen(SharedState& state, MainView& view) {
-  view.SetVisible(MainControl::imgSeasonAboutOn, false);
-  view.SetVisible(MainControl::imgTrashcanOn, false);
-  view.SetVisible(MainControl::imgSeasonCessnaOn, false);
-  view.SetCaption(state.Lang.Message(6));
+// The row "none" of the screen: open background.
+void ClearScreen(const ScreenTable& screen, SharedState& state, MainView& view) {
+  for (MainControl control : screen.clearedOnBackground) view.SetVisible(control, false);
+  view.SetCaption(state.Lang.Message(msg::StandingCaption));
 }
 
-void ClearInstallScreen(SharedState& state, MainView& view) {
-  view.SetVisible(MainControl::imgInstAboutOn, false);
-  view.SetVisible(MainControl::ImgInstCessnaOn, false);
-  view.SetCaption(state.Lang.Message(6));
-}
-
-void HoverSeasonScreen(SharedState& state, MainView& view, float x, float y) {
-  // The first area that holds the point decides: where two season images
-  // overlap, the earlier season wins.
-  for (int16_t s = 1; s <= 4; ++s) {
-    if (Over(view, SeasonImage(s), x, y)) {
-      ShowSeason(state, view, s);
+void ShowArea(const ScreenArea& area, SharedState& state, MainView& view) {
+  switch (area.hover) {
+    case HoverRule::ShowSeason: {
+      ShowSeason(state, view, area.season);
       return;
     }
-  }
-  if (Over(view, MainControl::imgTrashcanOn, x, y)) {
-    view.SetVisible(MainControl::imgTrashcanOn, true);
-    view.SetCaption(state.Lang.Message(27));
-  } else if (Over(view, MainControl::imgSeasonCessnaOn, x, y)) {
-    view.SetVisible(MainControl::imgSeasonCessnaOn, true);
-    view.SetCaption(state.Lang.Message(28));
-  } else if (Over(view, MainControl::imgSeasonAboutOn, x, y)) {
-    view.SetCaption(state.Lang.Message(29));
-    view.SetVisible(MainControl::imgSeasonAboutOn, true);
-  } else {
-    ClearSeasonScreen(state, view);
-  }
-}
-
-void HoverInstallScreen(SharedState& state, MainView& view, float x, float y) {
-  if (Over(view, MainControl::ImgInstCessnaOn, x, y)) {
-    view.SetVisible(MainControl::ImgInstCessnaOn, true);
-    view.SetCaption(state.Lang.Message(30));
-  } else if (Over(view, MainControl::imgInstAboutOn, x, y)) {
-    view.SetCaption(state.Lang.Message(29));
-    view.SetVisible(MainControl::imgInstAboutOn, true);
-  } else {
-    ClearInstallScreen(state, view);
+    case HoverRule::ImageThenCaption: {
+      view.SetVisible(area.image, true);
+      view.SetCaption(state.Lang.Message(area.caption));
+      return;
+    }
+    case HoverRule::CaptionThenImage: {
+      view.SetCaption(state.Lang.Message(area.caption));
+      view.SetVisible(area.image, true);
+      return;
+    }
+    case HoverRule::OwnHandler: {
+      view.SetCaption(state.Lang.Message(area.caption));
+      return;
+    }
   }
 }
 
@@ -68,40 +50,66 @@ bool PointInControl(const ControlRect& control, float x, float y) {
   return x > control.left && x < ControlRight(control) && y > control.top && y < ControlBottom(control);
 }
 
-void OnBackgroundMouseMove(SharedState& state, MainView& view, float x, float y) {
-  if (state.IsInstalled) {
-    HoverSeasonScreen(state, view, x, y);
-  } else {
-    HoverInstallScreen(state, view, x, y);
+const ScreenArea* HoverAreaAt(const ScreenTable& screen, const MainView& view, float x, float y) {
+  // The first area that holds the point decides: where two season images
+  // overlap, the earlier season wins.
+  for (const ScreenArea& area : screen.areas) {
+    if (area.hover != HoverRule::OwnHandler && Over(view, area.image, x, y)) return &area;
   }
+  return nullptr;
 }
 
-void OnNoSpaceMouseMove(SharedState& state, MainView& view) { view.SetCaption(state.Lang.Message(21)); }
-
-void OnPointerLeave(SharedState& state, MainView& view) {
-  if (state.IsInstalled) {
-    ClearSeasonScreen(state, view);
-  } else {
-    ClearInstallScreen(state, view);
+std::optional<MainControl> OnBackgroundMouseMove(SharedState& state, MainView& view, float x, float y) {
+  const ScreenTable& screen = ScreenTableOf(state.IsInstalled);
+  const ScreenArea* area = HoverAreaAt(screen, view, x, y);
+  if (!area) {
+    ClearScreen(screen, state, view);
+    return std::nullopt;
   }
+  ShowArea(*area, state, view);
+  return area->image;
 }
+
+void OnNoSpaceMouseMove(SharedState& state, MainView& view) {
+  ShowArea(*FindArea(InstallScreenTable(), MainControl::imgNoSpace), state, view);
+}
+
+void OnPointerLeave(SharedState& state, MainView& view) { ClearScreen(ScreenTableOf(state.IsInstalled), state, view); }
 
 void ShowHotArea(SharedState& state, MainView& view, MainControl area) {
+  const ScreenTable& screen = ScreenTableOf(state.IsInstalled);
   // The pointer reaches an area from open background, which has hidden the
-  // other images; the keyboard jumps there straight, so it hides them here.
-  // The area's own image is left as it is, so that a lit area never blinks.
-  for (MainControl lit : {MainControl::imgSeasonAboutOn, MainControl::imgTrashcanOn, MainControl::imgSeasonCessnaOn,
-                          MainControl::imgInstAboutOn, MainControl::ImgInstCessnaOn}) {
-    if (lit != area) view.SetVisible(lit, false);
+  // other images; the keyboard jumps there straight, so it hides them here,
+  // the other screen's too. The area's own image is left as it is, so that
+  // a lit area never blinks.
+  for (const ScreenTable* table : {&InstallScreenTable(), &SeasonScreenTable()}) {
+    for (MainControl lit : table->clearedOnBackground) {
+      if (lit != area) view.SetVisible(lit, false);
+    }
   }
-  if (area == MainControl::imgNoSpace) {
-    OnNoSpaceMouseMove(state, view);
+  const ScreenArea* shown = FindArea(screen, area);
+  if (!shown) return;
+  if (shown->hover == HoverRule::OwnHandler) {
+    ShowArea(*shown, state, view);
     return;
   }
   float x = 0;
   float y = 0;
   CentreOf(view.Bounds(area), x, y);
   OnBackgroundMouseMove(state, view, x, y);
+}
+
+void ShowFocusedArea(SharedState& state, MainView& view, MainControl area) {
+  // A season looked at from the keyboard is only looked at: once the focus
+  // leaves the seasons, the screen shows the season in force again, so
+  // that it never names one season while another's textures are in place.
+  const ScreenArea* shown = FindArea(ScreenTableOf(state.IsInstalled), area);
+  bool season = shown && shown->season != 0;
+  if (state.IsInstalled && !season && state.RecordedSeason >= 1 && state.RecordedSeason <= 4 &&
+      state.SelectedSeason != state.RecordedSeason) {
+    ShowSeason(state, view, state.RecordedSeason);
+  }
+  ShowHotArea(state, view, area);
 }
 
 }  // namespace mirel

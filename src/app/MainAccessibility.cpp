@@ -2,11 +2,11 @@
 
 #include <oleacc.h>
 
-#include <functional>
 #include <optional>
 
 #include "app/HotAreas.h"
 #include "common/CommandRunner.h"
+#include "i18n/MessageNumbers.h"
 #include "settings/RegistryLayout.h"
 
 namespace mirel {
@@ -14,18 +14,19 @@ namespace mirel {
 MainAccessibility::MainAccessibility(FrmMain& form, SharedState& state, MainView& view)
     : form_(form), state_(state), view_(view) {
   form_.Accessible().SetProvider(this);
-  // Wherever the keyboard's focus moves, a screen reader is told which
-  // area now has it.
-  std::function<void(ui::LightControl&)> shown = form_.picSfondo().onFocus;
-  form_.picSfondo().onFocus = [this, shown](ui::LightControl& control) {
-    if (shown) shown(control);
+  // Wherever the keyboard's focus is, or comes back to after a box, a
+  // screen reader is told which area has it.
+  form_.picSfondo().onFocusNotify = [this](ui::LightControl& control) {
     std::optional<MainControl> area = form_.ControlOf(control);
     int index = area ? IndexOf(*area) : -1;
     if (index >= 0) ui::AccessibleClient::NotifyFocus(form_.Handle(), static_cast<size_t>(index));
   };
 }
 
-MainAccessibility::~MainAccessibility() { form_.Accessible().SetProvider(nullptr); }
+MainAccessibility::~MainAccessibility() {
+  form_.picSfondo().onFocusNotify = nullptr;
+  form_.Accessible().SetProvider(nullptr);
+}
 
 // The caption names whatever lies under the pointer; the window itself is
 // the product.
@@ -34,17 +35,23 @@ std::string MainAccessibility::Name() const { return registry::kDisplayNameText;
 std::vector<ui::AccessibleItem> MainAccessibility::Items() const {
   std::vector<HotArea> areas = HotAreasOf(state_, view_);
   std::optional<MainControl> focusedArea = form_.FocusedArea();
-  int focused = focusedArea ? IndexOf(*focusedArea) : -1;
+  const std::string press = state_.Lang.Message(msg::PressAction);
   std::vector<ui::AccessibleItem> items;
-  for (size_t i = 0; i < areas.size(); ++i) {
-    RECT place = form_.Control(areas[i].control).PixelRect();
+  for (const HotArea& area : areas) {
+    RECT place = form_.Control(area.control).PixelRect();
     MapWindowPoints(form_.picSfondo().Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&place), 2);
     LONG state = STATE_SYSTEM_FOCUSABLE;
-    if (areas[i].selected) state |= STATE_SYSTEM_SELECTED;
-    if (static_cast<int>(i) == focused) state |= STATE_SYSTEM_FOCUSED;
-    items.push_back({areas[i].name, ROLE_SYSTEM_PUSHBUTTON, state, place, "Press"});
+    if (area.selected) state |= STATE_SYSTEM_SELECTED;
+    if (focusedArea && *focusedArea == area.control) state |= STATE_SYSTEM_FOCUSED;
+    items.push_back({area.name, ROLE_SYSTEM_PUSHBUTTON, state, place, press, area.description});
   }
   return items;
+}
+
+int MainAccessibility::ItemAt(POINT screen) const {
+  POINT inside = screen;
+  ScreenToClient(form_.picSfondo().Handle(), &inside);
+  return HotAreaAt(state_, view_, static_cast<float>(inside.x), static_cast<float>(inside.y));
 }
 
 int MainAccessibility::IndexOf(MainControl control) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's areas for screen readers: the commands of the screen
-// now shown, in reading order, each a push button named by its command,
-// with its place on the screen and a default action that runs it as a
-// click does.
+// now shown, in the keyboard's order, each a push button named by its
+// command and described by what it does, with its place on the screen and
+// a default action that runs it as a click does.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ class MainAccessibility : public ui::AccessibleProvider {
 
   std::string Name() const override;
   std::vector<ui::AccessibleItem> Items() const override;
+  int ItemAt(POINT screen) const override;
   void DoDefaultAction(size_t index) override;
 
  private:

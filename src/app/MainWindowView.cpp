@@ -7,6 +7,16 @@
 #include "ui/WindowPlacement.h"
 
 namespace mirel {
+namespace {
+
+const Languages& BuiltInEnglish() {
+  static const Languages none;
+  return none;
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(FrmMain& form) : form_(form), languages_(BuiltInEnglish()) {}
 
 int MainWindowView::ShowMessage(const std::string& text, unsigned style, const std::string& title) {
   return ui::ShowMessageBox(form_.Handle(), text, style, title);
@@ -36,8 +46,10 @@ void MainWindowView::LoadBackground(const std::string& path) {
 
 void MainWindowView::FitFormToPicture() {
   ui::FitFormToPicture(form_, form_.picSfondo());
-  // A screen has been built: a screen reader reads the areas afresh.
+  // A screen has been built: a screen reader reads the areas afresh, and
+  // the keyboard starts at the screen's first area.
   ui::AccessibleClient::NotifyChanged(form_.Handle());
+  form_.ResetFocus();
 }
 void MainWindowView::CentreFormOnScreen() { ui::CentreFormOnScreen(form_); }
 
@@ -68,11 +80,15 @@ bool MainWindowView::CancelRequested() { return form_.progress().CancelRequested
 int16_t MainWindowView::ChooseLanguage(const LanguageNameList& names,
                                        const LanguageFlags& present) {
   if (!frmLangua_) frmLangua_ = std::make_unique<FrmLangua>(form_.Handle());
-  return frmLangua_->Choose(names, present);
+  int16_t chosen = frmLangua_->Choose(names, present);
+  // Closed without a language: the user wants out, as by closing the main
+  // window, before anything was done.
+  if (chosen < 0) EndProgram();
+  return chosen;
 }
 
 std::string MainWindowView::ChooseDirectory(const std::string& caption) {
-  if (!frmChooseDir_) frmChooseDir_ = std::make_unique<FrmChooseDir>(form_.Handle());
+  if (!frmChooseDir_) frmChooseDir_ = std::make_unique<FrmChooseDir>(form_.Handle(), languages_);
   return frmChooseDir_->Choose(caption);
 }
 

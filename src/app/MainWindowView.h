@@ -11,7 +11,10 @@ namespace mirel {
 
 class MainWindowView : public MainView {
  public:
-  explicit MainWindowView(FrmMain& form) : form_(form) {}
+  // The windows it shows take their texts from the languages given, looked
+  // up at each showing; without any, the built-in English texts.
+  explicit MainWindowView(FrmMain& form);
+  MainWindowView(FrmMain& form, const Languages& languages) : form_(form), languages_(languages) {}
 
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override;
   [[noreturn]] void EndProgram(int exitCode = kExitDone) override;
@@ -39,6 +42,7 @@ class MainWindowView : public MainView {
 
  private:
   FrmMain& form_;
+  const Languages& languages_;
   std::unique_ptr<FrmLangua> frmLangua_;
   std::unique_ptr<FrmChooseDir> frmChooseDir_;
 };

@@ -45,12 +45,15 @@ void AskLanguage(SharedState& state, MainView& view) {
   bool any = false;
   for (bool present : state.Lang.LanguagePresent) any = any || present;
   if (!any) {
-    view.ShowMessage("No language file (mrlaunch.eng, mrlaunch.ita, ...) was found in " +
-                         CurrentDirectory() + ".",
+    // No file, no language: the built-in English text.
+    view.ShowMessage(FillIn(state.Lang.Message(msg::NoLanguageFile), {CurrentDirectory()}),
                      BoxStyle::Critical | BoxStyle::Ok, "Scenery Mirel");
     view.EndProgram();
   }
   state.Lang.CurrentLanguage = view.ChooseLanguage(state.Lang.LanguageNames, state.Lang.LanguagePresent);
+  // Start-up captioned the window before there was a language; it must not
+  // stay in the first language until the pointer happens by.
+  view.SetCaption(state.Lang.Message(msg::StandingCaption));
 }
 
 void BuildInstallScreen(SharedState& state, MainView& view) {

@@ -1,5 +1,7 @@
 #include "app/SeasonDisplay.h"
 
+#include "i18n/MessageNumbers.h"
+
 namespace mirel {
 namespace {
 
@@ -12,10 +14,10 @@ constexpr MainControl kSeasonImages[5] = {MainControl::lblSeason, MainControl::i
 MainControl SeasonImage(int16_t season) { return kSeasonImages[season]; }
 
 void LoadSeasonNames(SharedState& state) {
-  state.SeasonNames[2] = state.Lang.Message(7);
-  state.SeasonNames[3] = state.Lang.Message(8);
-  state.SeasonNames[4] = state.Lang.Message(9);
-  state.SeasonNames[1] = state.Lang.Message(10);
+  state.SeasonNames[2] = state.Lang.Message(msg::SpringName);
+  state.SeasonNames[3] = state.Lang.Message(msg::SummerName);
+  state.SeasonNames[4] = state.Lang.Message(msg::FallName);
+  state.SeasonNames[1] = state.Lang.Message(msg::WinterName);
 }
 
 void ShowSeason(SharedState& state, MainView& view, int16_t season) {
@@ -24,7 +26,7 @@ void ShowSeason(SharedState& state, MainView& view, int16_t season) {
   state.SelectedSeason = season;
   view.SetSeasonLabel(state.SeasonText);
   view.SetVisible(MainControl::lblSeason, true);
-  view.SetCaption(state.Lang.Message(22) + " " + state.SeasonText);
+  view.SetCaption(state.Lang.Message(msg::SeasonCaption) + " " + state.SeasonText);
 }
 
 }  // namespace mirel

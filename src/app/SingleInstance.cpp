@@ -1,8 +1,11 @@
 #include "app/SingleInstance.h"
 
 #include "app/CommandLine.h"
+#include "app/RecordedLanguage.h"
 #include "common/MessageStyle.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/InstanceLock.h"
+#include "platform/Process.h"
 #include "ui/MessageBoxes.h"
 
 namespace mirel {
@@ -64,10 +67,11 @@ bool StartAsOnlyLauncher(const std::string& arguments) {
   if (!running) return true;
   // Told before the other is brought forward: this start has the
   // foreground now, so its box is seen and not left behind the launcher.
+  // The language files beside the program, not in the current directory:
+  // a start from the uninstall entry has not changed to the disc yet, but
+  // runs from it.
   if (SwitchPosition(arguments, "/UNINSTALL") != 0) {
-    ui::ShowMessageBox(nullptr,
-                       "The Scenery Mirel launcher is running. Close it, then start the uninstall again.\r"
-                       "Nothing has been removed.",
+    ui::ShowMessageBox(nullptr, RecordedLanguage(ProgramFolder()).Message(msg::LauncherRunningUninstall),
                        BoxStyle::Critical | BoxStyle::Ok, kTitle);
   }
   BringForward(running);

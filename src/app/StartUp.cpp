@@ -7,6 +7,7 @@
 #include "common/Failure.h"
 #include "common/Paths.h"
 #include "i18n/LanguageFiles.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
@@ -61,7 +62,7 @@ void StartUp(SharedState& state, MainView& view) {
   // decided from the registry or the disc, and before /UNINSTALL acts.
   const bool uninstalling = SwitchPosition(state.CommandLine, "/UNINSTALL") != 0;
   Guarded(view, [&] { RecoverAtStartUp(state, view, uninstalling ? RunKind::Uninstall : RunKind::Install); });
-  Guarded(view, [&] { view.SetCaption(state.Lang.Message(6)); });
+  Guarded(view, [&] { view.SetCaption(state.Lang.Message(msg::StandingCaption)); });
   Guarded(view, [&] { state.SourceDir = WithTrailingBackslash(CurrentDirectory()); });
   Guarded(view, [&] { view.CentreFormOnScreen(); });
   for (MainControl control : kScaleOrder) {

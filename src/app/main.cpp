@@ -53,7 +53,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     int exitCode = mirel::kExitDone;
     if (!secondPart && mirel::RunFirstPartOfUninstall(state, exitCode)) return exitCode;
     static mirel::FrmMain frmMain;
-    static mirel::MainWindowView view(frmMain);
+    static mirel::MainWindowView view(frmMain, state.Lang);
     port = &view;
     mirel::ConnectMainWindow(frmMain, state, view);
     static mirel::MainAccessibility accessibility(frmMain, state, view);

@@ -3,6 +3,7 @@
 #include "commands/MainView.h"
 #include "commands/SharedState.h"
 #include "common/MessageStyle.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/Registry.h"
 #include "settings/RegistryLayout.h"
 
@@ -15,14 +16,16 @@ std::string LocateSimulator(SharedState& state, MainView& view) {
     return state.SimDir;
   }
 
-  std::string directory = view.ChooseDirectory(kChooseSimulatorCaption);
+  // In the user's language like every other text; its English is the
+  // caption the chooser always had.
+  std::string directory = view.ChooseDirectory(state.Lang.Message(msg::ChooseSimulatorFolder));
   if (!directory.empty()) {
     state.SimDir = directory;
     return directory;
   }
 
-  view.ShowMessage(state.Lang.Message(5) + " ", BoxStyle::Critical | BoxStyle::Ok,
-                   state.Lang.Message(4));
+  view.ShowMessage(state.Lang.Message(msg::NoSimulator) + " ", BoxStyle::Critical | BoxStyle::Ok,
+                   state.Lang.Message(msg::NoSimulatorTitle));
   return std::string();
 }
 

@@ -6,8 +6,6 @@ namespace mirel {
 struct SharedState;
 class MainView;
 
-constexpr const char* kChooseSimulatorCaption = "Choose Flight Simulator directory";
-
 // Finds the simulator's directory: the one its own setup registered, taken
 // as it stands (a record too long to be a path counts as none), or else the
 // one the user picks in the directory chooser.

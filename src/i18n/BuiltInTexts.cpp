@@ -17,6 +17,26 @@ struct BuiltIn {
 constexpr BuiltIn kTexts[] = {
     // 33 to 47: the windows, the screens' areas, screen readers, one
     // launcher at a time.
+    {msg::DriveListName, "Drive"},
+    {msg::FolderListName, "Folder"},
+    {msg::ChooserOk, "&OK"},
+    {msg::ChooserCancel, "&Cancel"},
+    {msg::DriveNotReady, "The drive %1 is not ready. Insert a disc or choose another drive."},
+    {msg::DriveUnreadable, "The drive %1 cannot be read (error %2)."},
+    {msg::PressAction, "Press"},
+    {msg::InstallDescription,
+     "Installs Scenery Mirel into %1: copies its files (65 MB), adds its area to the "
+     "simulator's scenery library and records the installation for the uninstall."},
+    {msg::UninstallDescription,
+     "Removes Scenery Mirel from %1 and its area from the scenery library, then ends "
+     "the program. Files you added yourself are kept."},
+    {msg::LaunchDescription, "Starts Flight Simulator 6.0 from %1."},
+    {msg::SeasonDescription, "Puts this season's textures in place. The arrow keys move between the four seasons."},
+    {msg::LauncherRunningUninstall,
+     "The Scenery Mirel launcher is running. Close it, then start the uninstall "
+     "again. Nothing has been removed."},
+    {msg::NoLanguageFile, "No language file (mrlaunch.eng, mrlaunch.ita, ...) was found in %1."},
+    {msg::ChooseSimulatorFolder, "Choose Flight Simulator directory"},
 
     // 48 to 59: the progress of a long copy and its Cancel.
 

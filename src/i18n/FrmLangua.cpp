@@ -8,8 +8,10 @@ namespace {
 constexpr int kFirstButtonId = 100;
 }
 
+// A close box, unlike the first releases: a window with no way out but a
+// language keeps a user who only wanted to look from leaving.
 FrmLangua::FrmLangua(HWND owner) : owner_(owner) {
-  CreateForm("MirelLangua", WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME, "LANGUAGE SELECTION", 3240,
+  CreateForm("MirelLangua", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, "LANGUAGE SELECTION", 3240,
              4065, owner);
   for (int i = 0; i < kLanguageCount; ++i) {
     buttons_[static_cast<size_t>(i)] = ui::CreateCommandButton(
@@ -38,8 +40,14 @@ int16_t FrmLangua::Choose(const LanguageNameList& names, const LanguageFlags& pr
     Load(names, present);
     loaded_ = true;
   }
+  chosen_ = -1;
   ShowModal(owner_);
   return chosen_;
+}
+
+void FrmLangua::OnClose() {
+  chosen_ = -1;
+  Hide();
 }
 
 HWND FrmLangua::InitialFocus() const {
@@ -50,6 +58,11 @@ HWND FrmLangua::InitialFocus() const {
 }
 
 void FrmLangua::OnCommand(int id, int notification, HWND) {
+  // The dialog manager turns Escape into IDCANCEL.
+  if (id == IDCANCEL) {
+    OnClose();
+    return;
+  }
   // Enter reaches a window that is no dialog as IDOK: the language whose
   // button has the focus is the one chosen.
   if (id == IDOK) {

@@ -15,7 +15,8 @@ class FrmLangua : public ui::Form {
   explicit FrmLangua(HWND owner);
 
   // Loads the window at its first showing, shows it modally and gives the
-  // index of the button clicked.
+  // index of the button clicked, or -1 when the window was closed (Escape,
+  // its close box, Alt+F4) without a language.
   int16_t Choose(const LanguageNameList& names, const LanguageFlags& present);
 
   HWND btnLanguage(int index) const { return buttons_[static_cast<size_t>(index)]; }
@@ -24,8 +25,8 @@ class FrmLangua : public ui::Form {
   void OnCommand(int id, int notification, HWND control) override;
   // The first language shown; the arrow keys and Tab move among them.
   HWND InitialFocus() const override;
-  // No close box: the only way out is a language.
-  void OnClose() override {}
+  // Closing answers no language.
+  void OnClose() override;
 
  private:
   void Load(const LanguageNameList& names, const LanguageFlags& present);

@@ -21,9 +21,9 @@ void ReadLanguageFile(const std::string& path, int languageIndex, Languages& lan
   }
 }
 
-void LoadLanguages(Languages& languages) {
+void LoadLanguages(Languages& languages, const std::string& folder) {
   for (int i = 0; i < kLanguageCount; ++i) {
-    std::string name = LanguageFileName(i);
+    std::string name = folder + LanguageFileName(i);
     if (!ListingFinds(name, ListKind::PlainFiles)) continue;
     languages.LanguagePresent[i] = true;
     ReadLanguageFile(name, i, languages);

@@ -15,9 +15,10 @@ std::string LanguageFileName(int languageIndex);
 void ReadLanguageFile(const std::string& path, int languageIndex, Languages& languages);
 
 // For each language in index order: when its file is a plain file in the
-// current directory, flags it present and reads it. A missing file is no
-// failure; a failure in one file ends the loading there and leaves the
-// languages read before it as they are.
-void LoadLanguages(Languages& languages);
+// current directory (or in the folder given, with its trailing backslash),
+// flags it present and reads it. A missing file is no failure; a failure in
+// one file ends the loading there and leaves the languages read before it
+// as they are.
+void LoadLanguages(Languages& languages, const std::string& folder = std::string());
 
 }  // namespace mirel

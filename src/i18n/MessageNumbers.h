@@ -42,6 +42,20 @@ constexpr int kFirstAdded = 33;
 
 // 33 to 47: the windows, the screens' areas, screen readers, one launcher
 // at a time.
+constexpr int DriveListName = 33;   // the chooser's drive list, as a screen reader names it
+constexpr int FolderListName = 34;  // the chooser's folder list, likewise
+constexpr int ChooserOk = 35;       // the chooser's buttons; "&" marks the access key
+constexpr int ChooserCancel = 36;
+constexpr int DriveNotReady = 37;          // %1 the drive
+constexpr int DriveUnreadable = 38;        // %1 the drive, %2 the failure's number
+constexpr int PressAction = 39;            // an area's default action, for screen readers
+constexpr int InstallDescription = 40;     // %1 InstallDir
+constexpr int UninstallDescription = 41;   // %1 InstallDir
+constexpr int LaunchDescription = 42;      // %1 SimDir
+constexpr int SeasonDescription = 43;
+constexpr int LauncherRunningUninstall = 44;  // the uninstall started while a launcher runs
+constexpr int NoLanguageFile = 46;         // %1 the folder; shown before any language can be
+constexpr int ChooseSimulatorFolder = 47;  // the chooser's caption when the simulator is looked for
 
 // 48 to 59: the progress of a long copy and its Cancel.
 

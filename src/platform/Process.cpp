@@ -29,10 +29,20 @@ void StartProgram(const std::string& path) {
 }
 
 std::string ThisProgramPath() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0 || length >= sizeof path) ThrowLastError("finding the program's own file");
-  return std::string(path, length);
+  // The system cuts a path too long for the buffer and says so only by
+  // filling it: a larger one is tried until the path fits.
+  std::vector<char> path(MAX_PATH + 1);
+  for (;;) {
+    DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) ThrowLastError("finding the program's own file");
+    if (length < path.size() - 1) return std::string(path.data(), length);
+    path.resize(path.size() * 2);
+  }
+}
+
+std::string ProgramFolder() {
+  const std::string file = ThisProgramPath();
+  return file.substr(0, file.find_last_of('\\') + 1);
 }
 
 namespace {

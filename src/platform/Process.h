@@ -12,6 +12,10 @@ void StartProgram(const std::string& path);
 // The full path of the running program's own file.
 std::string ThisProgramPath();
 
+// The folder of the running program's own file, with a trailing
+// backslash.
+std::string ProgramFolder();
+
 // Ends the program at once: no further window messages, no destructors of
 // objects that live for the whole run. What was set with AtProcessEnd runs
 // first.

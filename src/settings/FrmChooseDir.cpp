@@ -4,6 +4,8 @@
 
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/Drives.h"
 #include "platform/Listing.h"
@@ -39,7 +41,7 @@ void DrawFolder(HDC dc, int x, int y, bool open) {
 
 }  // namespace
 
-FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
+FrmChooseDir::FrmChooseDir(HWND owner, const Languages& languages) : owner_(owner), languages_(languages) {
   CreateForm("MirelChooseDir", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, "", 4860,
              4125, owner);
   drive1_ = ui::CreateChildControl(Handle(), "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, WS_EX_CLIENTEDGE,
@@ -47,11 +49,9 @@ FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
   dir1_ = ui::CreateChildControl(
       Handle(), "LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
       WS_EX_CLIENTEDGE, kDirListId, "", 135, 585, 4635, 2505);
-  btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "&Cancel", 120, 3495, 1365, 495, false);
-  btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "&OK", 3285, 3495, 1455, 480, true);
-  // The lists carry no text of their own for a screen reader to name them by.
-  ui::SetAccessibleName(drive1_, "Drive", ROLE_SYSTEM_COMBOBOX);
-  ui::SetAccessibleName(dir1_, "Folder", ROLE_SYSTEM_LIST);
+  btnCancel_ = ui::CreateCommandButton(Handle(), IDCANCEL, "", 120, 3495, 1365, 495, false);
+  btnOK_ = ui::CreateCommandButton(Handle(), IDOK, "", 3285, 3495, 1455, 480, true);
+  SetTexts();
   // The lists start on the drive and folder that are current when the
   // window is first loaded.
   std::string start = CurrentDirectory();
@@ -61,9 +61,21 @@ FrmChooseDir::FrmChooseDir(HWND owner) : owner_(owner) {
 
 std::string FrmChooseDir::Choose(const std::string& caption) {
   SetCaption(caption);
+  SetTexts();
   OnResize();
+  // Each showing starts in the folder list, whatever had the focus when
+  // the last one ended: choosing a folder is what the window is for.
+  ForgetFocus();
   ShowModal(owner_);
   return directory_;
+}
+
+void FrmChooseDir::SetTexts() {
+  SetWindowTextA(btnCancel_, languages_.Message(msg::ChooserCancel).c_str());
+  SetWindowTextA(btnOK_, languages_.Message(msg::ChooserOk).c_str());
+  // The lists carry no text of their own for a screen reader to name them by.
+  ui::SetAccessibleName(drive1_, languages_.Message(msg::DriveListName), ROLE_SYSTEM_COMBOBOX);
+  ui::SetAccessibleName(dir1_, languages_.Message(msg::FolderListName), ROLE_SYSTEM_LIST);
 }
 
 // The controls keep the places they were made at, in twips like their sizes
@@ -95,10 +107,14 @@ bool FrmChooseDir::OpenFolder(const std::string& folder) {
     subfolders = ListDirectory(path.size() == 3 ? path + "*" : path + "\\*", ListKind::FoldersOnly);
   } catch (const Failure& failure) {
     std::string drive = path.substr(0, 2);
+    // The failure's own text is the system's English: its number tells the
+    // same in every language.
     std::string text = failure.Code() == ErrorCode::DiskNotReady
-                           ? "The drive " + drive + " is not ready."
-                           : "The drive " + drive + " cannot be read (" + failure.what() + ").";
-    ui::ShowMessageBox(Handle(), text, BoxStyle::Exclamation | BoxStyle::Ok, "Disk Error");
+                           ? FillIn(languages_.Message(msg::DriveNotReady), {drive})
+                           : FillIn(languages_.Message(msg::DriveUnreadable),
+                                    {drive, std::to_string(failure.Code())});
+    // Titled by the window it belongs to, as the system's own boxes are.
+    ui::ShowMessageBox(Handle(), text, BoxStyle::Exclamation | BoxStyle::Ok, Caption());
     if (driveIndex_ >= 0) SendMessageA(drive1_, CB_SETCURSEL, static_cast<WPARAM>(driveIndex_), 0);
     return false;
   }

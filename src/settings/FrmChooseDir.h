@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/Languages.h"
 #include "platform/Drives.h"
 #include "settings/DirectoryTree.h"
 #include "ui/Form.h"
@@ -13,9 +14,12 @@ namespace mirel {
 
 class FrmChooseDir : public ui::Form {
  public:
-  explicit FrmChooseDir(HWND owner);
+  // Its texts are the languages' messages in the language current at each
+  // showing.
+  FrmChooseDir(HWND owner, const Languages& languages);
 
-  // Shows the window modally with the caption given; gives `directory`.
+  // Shows the window modally with the caption given, its folder list
+  // focused; gives `directory`.
   std::string Choose(const std::string& caption);
 
   // The chooser's answer: the folder chosen without a trailing backslash
@@ -33,6 +37,7 @@ class FrmChooseDir : public ui::Form {
   void OnCommand(int id, int notification, HWND control) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool PreTranslate(const MSG& message) override;
+  HWND InitialFocus() const override { return dir1_; }
 
  private:
   void OnResize() override;
@@ -44,7 +49,10 @@ class FrmChooseDir : public ui::Form {
   void OpenSelectedFolder();
   void DrawItem(const DRAWITEMSTRUCT& item) const;
 
+  void SetTexts();
+
   HWND owner_;
+  const Languages& languages_;
   HWND drive1_ = nullptr;
   HWND dir1_ = nullptr;
   HWND btnCancel_ = nullptr;

@@ -59,6 +59,19 @@ class AccessibleTreeObject : public AccessibleForwarding {
     });
   }
 
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!description) return E_POINTER;
+    if (ChildIdOf(child) == CHILDID_SELF) return AccessibleForwarding::get_accDescription(child, description);
+    *description = nullptr;
+    return Guarded([&] {
+      return WithItem(child, [&](const AccessibleItem& item) {
+        if (item.description.empty()) return S_FALSE;
+        *description = AnsiToBstr(item.description);
+        return S_OK;
+      });
+    });
+  }
+
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;
     if (ChildIdOf(child) == CHILDID_SELF) return AccessibleForwarding::get_accRole(child, role);
@@ -192,13 +205,10 @@ class AccessibleTreeObject : public AccessibleForwarding {
     if (!child) return E_POINTER;
     child->vt = VT_EMPTY;
     return Guarded([&] {
-      std::vector<AccessibleItem> items = Items();
-      POINT point{x, y};
-      for (size_t i = 0; i < items.size(); ++i) {
-        if (PtInRect(&items[i].screen, point)) {
-          SetVariantI4(child, static_cast<LONG>(i + 1));
-          return S_OK;
-        }
+      int index = link_->provider->ItemAt(POINT{x, y});
+      if (index >= 0 && index < static_cast<int>(Items().size())) {
+        SetVariantI4(child, static_cast<LONG>(index + 1));
+        return S_OK;
       }
       return AccessibleForwarding::accHitTest(x, y, child);
     });
@@ -280,10 +290,18 @@ void AccessibleClient::NotifyChanged(HWND window) {
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
+int AccessibleProvider::ItemAt(POINT screen) const {
+  std::vector<AccessibleItem> items = Items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (PtInRect(&items[i].screen, screen)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::vector<AccessibleItem> AccessiblePicture::Items() const {
   RECT place{};
   GetWindowRect(picture_.Handle(), &place);
-  return {{name_, ROLE_SYSTEM_GRAPHIC, STATE_SYSTEM_READONLY, place, ""}};
+  return {{name_, ROLE_SYSTEM_GRAPHIC, STATE_SYSTEM_READONLY, place, "", ""}};
 }
 
 }  // namespace mirel::ui

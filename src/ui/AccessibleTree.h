@@ -19,6 +19,7 @@ struct AccessibleItem {
   LONG state;           // STATE_SYSTEM_... flags
   RECT screen;          // in screen pixels
   std::string action;   // the default action's name; empty when it has none
+  std::string description;  // what it does, beyond its name; empty for none
 };
 
 class AccessibleProvider {
@@ -28,6 +29,9 @@ class AccessibleProvider {
   virtual std::string Name() const { return {}; }
   // In reading order; child id i + 1 is item i.
   virtual std::vector<AccessibleItem> Items() const = 0;
+  // The item at a point of the screen, -1 for none: by default the first
+  // whose place holds it.
+  virtual int ItemAt(POINT screen) const;
   // Runs item i's default action. Called from the window's message loop,
   // never inside a client's call, so that a modal box may open.
   virtual void DoDefaultAction(size_t /*index*/) {}

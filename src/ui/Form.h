@@ -58,6 +58,9 @@ class Form : public Window {
   // The control that takes the keyboard focus when the form is first
   // activated; none leaves the focus with the form itself.
   virtual HWND InitialFocus() const { return nullptr; }
+  // The next activation gives the focus to InitialFocus again, not to the
+  // control that had it when the form was last left.
+  void ForgetFocus() { focusedControl_ = nullptr; }
 
  private:
   RECT Bounds() const;

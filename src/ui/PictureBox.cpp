@@ -98,6 +98,14 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PointerMaybeLeft();
       return 0;
     }
+    case kTakeUpReset: {
+      OnTakeUpReset();
+      return 0;
+    }
+    case kNotifyFocus: {
+      NotifyFocus();
+      return 0;
+    }
     case WM_GETOBJECT: {
       // The areas drawn here are the window's commands, and the window
       // answers for them: a screen reader that asks the focused picture is
@@ -184,6 +192,13 @@ void PictureBox::OnPaint() {
 
 void PictureBox::OnMouseMove(int x, int y) {
   if (!trackingLeave_) TrackLeave();
+  // The system also sends a movement when only the windows changed under a
+  // pointer at rest (a box closed, a screen built); only a pointer that
+  // moved takes the keyboard's focus along.
+  POINT screen{x, y};
+  ClientToScreen(Handle(), &screen);
+  pointerMoved_ = screen.x != lastPointer_.x || screen.y != lastPointer_.y;
+  lastPointer_ = screen;
   if (held_) return;
   hoverShown_ = true;
   LightControl* control = ControlAt(x, y);
@@ -199,7 +214,11 @@ void PictureBox::OnButtonDown(int x, int y) {
   // from the control clicked.
   if ((GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_TABSTOP) && GetFocus() != Handle()) SetFocus(Handle());
   pressed_ = held_ ? nullptr : ControlAt(x, y);
-  if (pressed_ && InOrder(*pressed_)) SetFocused(pressed_);
+  if (pressed_ && InOrder(*pressed_)) {
+    resetPending_ = false;
+    SetFocused(pressed_);
+    NotifyFocus();
+  }
   SetCapture(Handle());
 }
 

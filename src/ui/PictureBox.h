@@ -6,11 +6,15 @@
 // own handlers only where none lies.
 //
 // Made a tab stop, it takes the keyboard focus and moves a focus of its own
-// among the controls that focusOrder names: Tab and Shift+Tab, the arrow
-// keys, Home and End; Enter or Space runs the focused control as a click
-// does. The focused control is framed by a focus rectangle while the
-// picture box has the focus and the keyboard cues are shown, that is once
-// the keyboard has been used in the window (the system's UI state).
+// among the controls that focusOrder names, as a dialog among its controls:
+// Tab and Shift+Tab from one stop to the next, where a stop is a control
+// or a group of them entered at one of its own; the arrow keys among the
+// controls of a group, and from a control alone on to the next stop; Home
+// and End to the first and the last stop. Enter or Space runs the focused
+// control as a click does. The focused control is framed by a focus
+// rectangle while the picture box has the focus and the keyboard cues are
+// shown, that is once the keyboard has been used in the window (the
+// system's UI state).
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +27,12 @@ namespace mirel::ui {
 
 class PictureBox : public Window {
  public:
+  struct FocusItem {
+    LightControl* control;
+    int group;   // neighbours of one group are one stop
+    bool entry;  // where Tab enters the group; none marked: its first
+  };
+
   // Placed on its form at design twips, as the platform places it.
   void Create(HWND form, float leftTwips, float topTwips, float widthTwips, float heightTwips,
               bool tabStop = false);
@@ -45,6 +55,15 @@ class PictureBox : public Window {
   // and shows it through onFocus. A control that focusOrder does not name
   // now is refused (false).
   bool FocusControl(LightControl& control);
+  // The focus moves to a control that the pointer has shown, and is not
+  // shown again: what the pointer lit and named is what Enter runs. Only
+  // while handling a movement that took the pointer to a new place since it
+  // was last seen, or since the keyboard last moved the focus.
+  void FollowPointer(LightControl& control);
+  // A new set of controls: the focus goes to the first stop once the order
+  // names them (a message later) and the picture box has the keyboard
+  // focus, and is shown then only if the keyboard cues are.
+  void ResetFocus();
   // The focused control while focusOrder still names it, else nullptr.
   LightControl* FocusedControl() const;
   // Whether the focus rectangle is drawn now: the picture box has the
@@ -64,14 +83,24 @@ class PictureBox : public Window {
   std::function<void()> onMouseLeave;
   // The controls that take the keyboard's focus now, in order; asked afresh
   // each time, since what a screen offers changes.
-  std::function<std::vector<LightControl*>()> focusOrder;
-  // The focus came to a control: show it as the pointer would.
+  std::function<std::vector<FocusItem>()> focusOrder;
+  // The focus came to a control by the keyboard: show it as the pointer
+  // would.
   std::function<void(LightControl&)> onFocus;
+  // The keyboard's focus is on this control now, however it came there,
+  // and again each time the picture box takes the keyboard focus back: for
+  // screen readers.
+  std::function<void(LightControl&)> onFocusNotify;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Posted to itself: a reset of the focus to take up, and a focus to tell
+  // of once the system has told of the picture box's own.
+  static constexpr UINT kTakeUpReset = WM_USER + 2;
+  static constexpr UINT kNotifyFocus = WM_USER + 3;
+
   void OnPaint();
   void OnMouseMove(int x, int y);
   void OnButtonDown(int x, int y);
@@ -85,12 +114,19 @@ class PictureBox : public Window {
   void RecheckPointer();
   void TrackLeave();
 
-  std::vector<LightControl*> Order() const;
+  using Items = std::vector<FocusItem>;
+  Items Order() const;
   bool InOrder(const LightControl& control) const;
   void SetFocused(LightControl* control);
-  int FocusedIndex(const std::vector<LightControl*>& order) const;
-  // Moves the focus that many places along the order, round at the ends.
-  bool MoveFocus(int step);
+  int FocusedIndex(const Items& order) const;
+  // Tab's move to the next or the previous stop, round at the ends.
+  bool MoveStop(int step);
+  // The arrows' move within the focused control's group, round at its ends.
+  bool MoveInStop(int step);
+  bool FocusEnd(bool last);
+  void FocusFirst();
+  void OnTakeUpReset();
+  void NotifyFocus() const;
   bool TakesTabOnward(bool backwards) const;
   void ShowCues();
   void InvalidateFocus() const;
@@ -105,6 +141,12 @@ class PictureBox : public Window {
   bool held_ = false;
   bool hoverShown_ = false;  // what the pointer lit may still show
   bool trackingLeave_ = false;
+  bool resetPending_ = false;
+  // Where the pointer was when last seen or when the keyboard last moved the
+  // focus, in screen pixels, and whether its latest movement left that place.
+  POINT lastPointer_{-32768, -32768};
+  bool pointerMoved_ = true;
+  void NotePointer();
 };
 
 // Loads a bitmap file; a file that holds no readable bitmap raises the

@@ -2,9 +2,11 @@
 # The pointer leaving the main window straight from a lit area, through
 # each edge of the window, on both screens: the lit image goes and the
 # caption is the standing one (message 6), as over open background; on the
-# season screen the season shown and its label stay. A keyboard focus that
-# is shown outlasts the pointer: after the pointer has lit another area and
-# left, the focused area is lit and named again. Alt+F4 ends the program.
+# season screen the season shown and its label stay. Once the keyboard is
+# in use its focus outlasts the pointer: the focus follows the pointer onto
+# the area it lights, and after the pointer has left, that area is lit and
+# named again, the area the keyboard had focused before dark. Alt+F4 ends
+# the program.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
@@ -52,6 +54,10 @@ leave_through "$main" imgInstAboutOn top
 for edge in bottom left right; do leave_through "$main" ImgInstCessnaOn "$edge"; done
 pass "install screen: through each edge the lit image goes and the caption is message 6"
 
+# The focus followed the pointer onto the install: the first Tab shows it
+# there, the next moves it to the credits.
+press_key "$main" Tab
+wait_caption "$main" "$(message 30)"
 press_key "$main" Tab
 wait_caption "$main" "$(message 29)"
 move_to "$main" picSfondo 180 440
@@ -60,10 +66,10 @@ move_to "$main" ImgInstCessnaOn
 wait_caption "$main" "$(message 30)"
 read -r x y w h < <(client_geometry "$main")
 xdotool mousemove $((x + w / 2)) $((y + h + 40))
-wait_caption "$main" "$(message 29)"
-wait_until "the focused credits area to light up again" lit "$main" imgInstAboutOn
-wait_until "the install area to go dark" dark "$main" ImgInstCessnaOn
-pass "the keyboard's focus is lit and named again when the pointer has left"
+wait_caption "$main" "$(message 30)"
+wait_until "the install area the pointer lit to light up again" lit "$main" ImgInstCessnaOn
+wait_until "the credits area, focused before, to go dark" dark "$main" imgInstAboutOn
+pass "the focus follows the pointer, and is lit and named again when the pointer has left"
 press_key "$main" alt+F4
 wait_until "the program to end on Alt+F4" program_ended
 

@@ -2,7 +2,8 @@
 # The language window from the keyboard, with only the Italian and the
 # German file: it opens with the first language shown focused, so Enter
 # answers Italian; the arrow keys move between the shown buttons only,
-# round at the ends; Space answers as Enter does.
+# round at the ends; Space answers as Enter does; Escape and Alt+F4 (the
+# close box's way) close it with no language (-1).
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
@@ -28,3 +29,6 @@ pass "the window opens with the first language shown focused"
 [ "$(answer_after Up Return)" = "language 3" ] || fail "Up at the first language did not go round to the last"
 [ "$(answer_after Right space)" = "language 3" ] || fail "Space did not answer the focused language"
 pass "the arrow keys move between the shown buttons, round at the ends; Enter and Space answer"
+[ "$(answer_after Escape)" = "language -1" ] || fail "Escape did not close the window without a language"
+[ "$(answer_after alt+F4)" = "language -1" ] || fail "Alt+F4 did not close the window without a language"
+pass "Escape and Alt+F4 close the window with no language"

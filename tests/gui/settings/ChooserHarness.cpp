@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   int times = argc > 2 ? std::atoi(argv[2]) : 1;
-  mirel::FrmChooseDir frmChooseDir(nullptr);
+  mirel::Languages languages;
+  mirel::FrmChooseDir frmChooseDir(nullptr, languages);
   for (int i = 0; i < times; ++i) {
     std::string answer = frmChooseDir.Choose(argv[1]);
     std::printf("directory [%s]\n", answer.c_str());

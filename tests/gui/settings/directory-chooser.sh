@@ -2,7 +2,9 @@
 # The directory chooser driven with mouse and keyboard, shown three times
 # from one window: a folder opened by double-click, a drive root opened
 # with Enter (OK gives "C:" without a backslash), a drive with nothing in
-# it reported and left, another drive chosen with the keyboard. At every
+# it reported in a box of the chooser's own title and left, another drive
+# chosen with the keyboard. Each showing opens with the folder list
+# focused, whatever had the focus when the last one ended. At every
 # showing the controls answer at their design places.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
@@ -63,9 +65,15 @@ choose_drive() {
 # the click.
 press_ok() { click_on "$id" btnOK 6 6; }
 
+# The folder list has the keyboard: Down highlights the next row.
+folder_list_focused() {
+  key_to "$id" Down "the row below $1 to be highlighted: the folder list focused" highlighted_row_is $(($1 + 1))
+}
+
 # 1: double-click a folder, then OK.
 id=$(wait_window "$caption")
 wait_highlight 1                      # c:\, MirelTest (open), FS6, Other
+folder_list_focused 1
 double_click_on "$id" dir1 "$row_x" "$(row_y 2)"
 # On the screen the opened folder is the highlighted row, with its one
 # subfolder below it and nothing after that.
@@ -80,9 +88,13 @@ pass "a double-click opens a folder and OK gives its path"
 # root opened with Enter gives "C:".
 id=$(wait_window "$caption")
 wait_highlight 2                      # the folder last shown, FS6
-choose_drive r "drive R: to be reported" find_window "Disk Error"
-answer_box "Disk Error"
-wait_window_gone "Disk Error"
+folder_list_focused 2                 # though OK had the focus when it closed
+choose_drive r "drive R: to be reported" find_window "$caption" "$id"
+box=$(find_window "$caption" "$id")
+texts=$(wine "$BUILD_DIR/tests/gui/app/accessible_probe.exe" texts '#32770' 2>/dev/null | tr -d '\r')
+grep -qxF '  Static "The drive R: is not ready. Insert a disc or choose another drive."' <<<"$texts" ||
+  fail "the box does not name the drive: $texts"
+close_with_key "$box" Return "the box about drive R:"
 id=$(wait_window "$caption")
 click_on "$id" dir1 "$row_x" "$(row_y 0)"
 wait_highlight 0

@@ -171,5 +171,70 @@ TEST_F(Hover, AHotAreaShownAloneIsLitAndNamedAsOnHover) {
   }
 }
 
+// Each row of the hover's tables does its steps in the table's order: the
+// credits name their command before they light up, the other commands
+// after, a season through ShowSeason; open background hides in its own
+// order.
+TEST_F(Hover, EachRowDoesItsStepsInItsOrder) {
+  const struct {
+    bool installed;
+    int x, y;
+    std::vector<std::string> calls;
+  } rows[] = {
+      {false, 100, 200, {"Show ImgInstCessnaOn", "SetCaption m30"}},
+      {false, 150, 20, {"SetCaption m29", "Show imgInstAboutOn"}},
+      {false, 20, 400, {"Hide imgInstAboutOn", "Hide ImgInstCessnaOn", "SetCaption m6"}},
+      {true, 240, 100,
+       {"Show imgWinterOn", "Hide imgSpringOn", "Hide imgSummerOn", "Hide imgFallOn", "SetSeasonLabel winter",
+        "Show lblSeason", "SetCaption m22 winter"}},
+      {true, 340, 400, {"Show imgTrashcanOn", "SetCaption m27"}},
+      {true, 80, 150, {"Show imgSeasonCessnaOn", "SetCaption m28"}},
+      {true, 180, 20, {"SetCaption m29", "Show imgSeasonAboutOn"}},
+      {true, 200, 300,
+       {"Hide imgSeasonAboutOn", "Hide imgTrashcanOn", "Hide imgSeasonCessnaOn", "SetCaption m6"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.x) + "," + std::to_string(row.y));
+    state.IsInstalled = row.installed;
+    view.calls.clear();
+    view.visible = {};
+    OnBackgroundMouseMove(state, view, static_cast<float>(row.x), static_cast<float>(row.y));
+    EXPECT_EQ(view.calls, row.calls);
+  }
+}
+
+TEST_F(Hover, TheAreaShownIsTheOneGivenBack) {
+  EXPECT_EQ(OnBackgroundMouseMove(state, view, 100, 200), MainControl::ImgInstCessnaOn);
+  EXPECT_EQ(OnBackgroundMouseMove(state, view, 20, 400), std::nullopt);
+  state.IsInstalled = true;
+  EXPECT_EQ(OnBackgroundMouseMove(state, view, 250, 100), MainControl::imgWinterOn);
+}
+
+// The keyboard looks at the seasons without switching them: leaving them
+// for another area shows the season in force again, while a season stays
+// as shown and the pointer's rules stay as they are.
+TEST_F(Hover, TheKeyboardLeavingTheSeasonsShowsTheSeasonInForceAgain) {
+  state.IsInstalled = true;
+  state.RecordedSeason = 1;
+  ShowFocusedArea(state, view, MainControl::imgSpringOn);
+  EXPECT_EQ(state.SelectedSeason, 2);
+  EXPECT_EQ(view.LastCaption(), "m22 spring");
+  ShowFocusedArea(state, view, MainControl::imgSeasonCessnaOn);
+  EXPECT_EQ(state.SelectedSeason, 1);
+  EXPECT_TRUE(Shown(MainControl::imgWinterOn));
+  EXPECT_FALSE(Shown(MainControl::imgSpringOn));
+  EXPECT_EQ(view.seasonLabel, "winter");
+  EXPECT_TRUE(Shown(MainControl::imgSeasonCessnaOn));
+  EXPECT_EQ(view.LastCaption(), "m28");
+
+  ShowHotArea(state, view, MainControl::imgFallOn);
+  ShowHotArea(state, view, MainControl::imgTrashcanOn);
+  EXPECT_EQ(state.SelectedSeason, 4) << "as the pointer shows it, the season stays";
+
+  state.RecordedSeason = 0;
+  ShowFocusedArea(state, view, MainControl::imgSeasonAboutOn);
+  EXPECT_EQ(state.SelectedSeason, 4) << "with no season in force, none to go back to";
+}
+
 }  // namespace
 }  // namespace mirel

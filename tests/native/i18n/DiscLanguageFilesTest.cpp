@@ -3,6 +3,7 @@
 // here and not on a user's machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,6 +66,31 @@ TEST_P(DiscLanguageFile, AddedMessagesAreInTheirOwnLanguage) {
     const std::string& text = languages.Messages.Text(number, GetParam());
     if (text.find(' ') == std::string::npos) continue;
     EXPECT_NE(text, BuiltInText(number)) << "message " << number << " is the English text";
+  }
+}
+
+// What a text fills in ("%1", "%2") and its access key ("&") are the
+// program's, not the translator's: a translation that drops a name, or adds
+// one the program never gives, shows a box without its folder or with a
+// stray "%2".
+std::string Placeholders(const std::string& text) {
+  std::string found;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') found += "&";
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      found += text.substr(i, 2);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST_P(DiscLanguageFile, AddedMessagesFillInWhatTheEnglishFillsIn) {
+  Languages languages;
+  ASSERT_NO_THROW(ReadLanguageText(content, GetParam(), languages));
+  for (int number : NumbersWithBuiltInText()) {
+    EXPECT_EQ(Placeholders(languages.Messages.Text(number, GetParam())), Placeholders(BuiltInText(number)))
+        << "message " << number;
   }
 }
 

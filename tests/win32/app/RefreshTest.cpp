@@ -45,7 +45,7 @@ class Refresh : public ::testing::Test {
     state.ProgramPlace = place.Path();
     for (int language : {0, 3}) {
       const char* tag = language == 0 ? "en" : "de";
-      for (int n : {4, 5, 7, 8, 9, 10, 22}) {
+      for (int n : {4, 5, 6, 7, 8, 9, 10, 22}) {
         state.Lang.Messages.Set(n, language, std::string(tag) + std::to_string(n));
       }
       state.Lang.LanguagePresent[static_cast<size_t>(language)] = true;
@@ -93,6 +93,9 @@ TEST_F(Refresh, BuildsTheInstallScreenWhenNothingIsInstalled) {
   EXPECT_EQ(view.background, "inst_off.bmp");
   EXPECT_TRUE(Called("FitFormToPicture"));
   EXPECT_TRUE(view.directoryCaptions.empty());  // the simulator is registered
+  // Captioned at start-up before any language was chosen, the window takes
+  // its standing caption in the language chosen.
+  EXPECT_EQ(view.LastCaption(), "de6");
   for (int i = 0; i < kMainControlCount; ++i) {
     SCOPED_TRACE(testing::ControlName(static_cast<MainControl>(i)));
     EXPECT_FALSE(view.visible[static_cast<size_t>(i)]);

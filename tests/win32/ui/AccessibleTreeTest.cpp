@@ -85,11 +85,11 @@ class AccessibleTree : public ::testing::Test {
   void SetUp() override {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     provider.name = "Product";
-    provider.items = {{"Credits", ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE, {100, 50, 199, 96}, "Press"},
+    provider.items = {{"Credits", ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE, {100, 50, 199, 96}, "Press", ""},
                       {"Winter", ROLE_SYSTEM_PUSHBUTTON, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTED,
-                       {200, 120, 248, 210}, "Press"},
+                       {200, 120, 248, 210}, "Press", "Puts winter in place"},
                       {"Picture", ROLE_SYSTEM_GRAPHIC, STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED,
-                       {300, 300, 310, 320}, ""}};
+                       {300, 300, 310, 320}, "", ""}};
     window.accessible.SetProvider(&provider);
   }
   void TearDown() override { CoUninitialize(); }
@@ -121,6 +121,9 @@ TEST_F(AccessibleTree, ChildrenReadAsTheProviderDescribesThem) {
     BSTR action = nullptr;
     EXPECT_EQ(client->get_accDefaultAction(Id(id), &action), item.action.empty() ? S_FALSE : S_OK);
     EXPECT_EQ(Text(action), item.action.empty() ? "(none)" : item.action);
+    BSTR description = nullptr;
+    EXPECT_EQ(client->get_accDescription(Id(id), &description), item.description.empty() ? S_FALSE : S_OK);
+    EXPECT_EQ(Text(description), item.description.empty() ? "(none)" : item.description);
   }
 }
 

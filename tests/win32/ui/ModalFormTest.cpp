@@ -94,7 +94,8 @@ WayOut Language(const char* name, Leave leave) {
 template <typename Leave>
 WayOut Chooser(const char* name, Leave leave) {
   return {name, [leave](HWND owner, const std::function<void(ui::Form&)>& check) {
-            FrmChooseDir chooser(owner);
+            Languages languages;
+            FrmChooseDir chooser(owner, languages);
             HideWatch watch(chooser.Handle(), owner);
             leave(chooser);
             chooser.Choose("Choose");

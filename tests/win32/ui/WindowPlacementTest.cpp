@@ -83,7 +83,8 @@ TEST_F(WindowPlacement, TheClientAreaEndsWherePicSfondoEndsAndTheWindowKeepsItsP
 
 TEST_F(WindowPlacement, DialogsKeepTheirDesignClientAreaUnderAnyFrame) {
   FrmLangua langua(nullptr);
-  FrmChooseDir chooser(nullptr);
+  Languages languages;
+  FrmChooseDir chooser(nullptr, languages);
   ExpectSize(ClientSize(langua.Handle()), screen.languaClient);
   ExpectSize(ClientSize(chooser.Handle()), screen.chooserClient);
 }
