@@ -32,6 +32,8 @@ class LocalDescriptor {
 
 }  // namespace
 
+BOOL(WINAPI* CreateProtectedDirectory)(LPCSTR path, LPSECURITY_ATTRIBUTES attributes) = CreateDirectoryA;
+
 const char* ProtectedFolderSddl() { return "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FRFX;;;BU)"; }
 
 std::string ProgramFilesFolder() {
@@ -57,7 +59,7 @@ std::string MakeProtectedTemporaryFolder() {
     const std::string path = JoinPath(temporary, name);
     // Only a folder made here is the program's: one of that name already
     // there may be anyone's.
-    if (CreateDirectoryA(path.c_str(), &attributes)) return path;
+    if (CreateProtectedDirectory(path.c_str(), &attributes)) return path;
     if (GetLastError() != ERROR_ALREADY_EXISTS) ThrowLastError("making a folder in " + temporary);
   }
   ThrowWin32Error(ERROR_ALREADY_EXISTS, "making a folder in " + temporary);
@@ -66,7 +68,7 @@ std::string MakeProtectedTemporaryFolder() {
 void MakeProtectedFolder(const std::string& path) {
   LocalDescriptor descriptor(ProtectedFolderSddl());
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.Get(), FALSE};
-  if (CreateDirectoryA(path.c_str(), &attributes)) return;
+  if (CreateProtectedDirectory(path.c_str(), &attributes)) return;
   const DWORD error = GetLastError();
   const DWORD found = GetFileAttributesA(path.c_str());
   if (error == ERROR_ALREADY_EXISTS && found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY) &&

@@ -7,6 +7,8 @@
 // one of that name before the program; and it is made with a security
 // descriptor of its own that lets only Administrators and SYSTEM write,
 // whatever the folder above it allows.
+#include <windows.h>
+
 #include <string>
 
 namespace mirel {
@@ -35,5 +37,9 @@ std::string MakeProtectedTemporaryFolder();
 // made one below ProgramFilesFolder). Anything else there, a link or a
 // file, is a Failure.
 void MakeProtectedFolder(const std::string& path);
+
+// Both folders are made through this; Wine keeps no descriptor on its
+// files, so the tests can see what the system was given only here.
+extern BOOL(WINAPI* CreateProtectedDirectory)(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
 
 }  // namespace mirel
