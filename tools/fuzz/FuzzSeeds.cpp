@@ -1,6 +1,7 @@
 // Writes the seed inputs of the fuzz targets into a folder:
 //   fuzz_seeds library FOLDER    scenery library files (library_fuzz, entries_fuzz)
 //   fuzz_seeds language FOLDER   language file contents (language_fuzz)
+//   fuzz_seeds record FOLDER     journals and records of an install (record_fuzz)
 // The library seeds start the fuzzer at the format's bounds, which random
 // mutation of small files would take very long to reach: a file of exactly
 // 65,535 bytes, files just under and over it once the add-on's entry is
@@ -191,11 +192,48 @@ void LanguageSeeds(std::vector<std::pair<std::string, std::string>>& seeds) {
                                          "0.0001E-400 x", "17976931348623157" + std::string(292, '0') + " x"})});
 }
 
+
+// A byte of record_fuzz's choice, then a document as the program writes it.
+void RecordSeeds(std::vector<std::pair<std::string, std::string>>& seeds) {
+  const std::string sum(64, 'A');
+  const std::string key = "key\t" "534F4654574152455C4D6972656C" "\t1\t1\t\t" "5000610074006800" "\t1\t" "433A5C00";
+  const std::string journal =
+      "mrlaunch journal 2\n"
+      "begin\tinstall\tC:\\FS6\tC:\\FS6\\Mirel\t2\n"
+      "folder\tC:\\FS6\\Mirel\n"
+      "temporary\tC:\\FS6\\Mirel\\a.bgl.mirel-new\n"
+      "create\tC:\\FS6\\Mirel\\a.bgl\tC:\\FS6\\Mirel\\a.bgl.mirel-new\t150000\t" + sum + "\n"
+      "replace\tC:\\FS6\\world.vis\tC:\\FS6\\world.vis.mirel-original\t77\t133000000000000000\t"
+      "C:\\FS6\\world.vis.mirel-new\t80\t" + sum + "\tkept\n" +
+      key + "\n"
+      "area\tScenery Mirel V1.00\n"
+      "restore\tC:\\FS6\\world.vis\tC:\\FS6\\world.vis.mirel-original\n"
+      "done\n";
+  seeds.push_back({"journal", "\x00"s + journal});
+  seeds.push_back({"journal-torn", "\x00"s + journal.substr(0, journal.size() - 3)});
+  seeds.push_back({"journal-header-part", "\x00"s + "mrlaunch jour"});
+  seeds.push_back({"journal-body", "\x04"s + journal.substr(journal.find('\n') + 1)});
+  const std::string installed =
+      "mrlaunch installed 2\n"
+      "installed\tC:\\FS6\tC:\\FS6\\Mirel\n"
+      "folder\tC:\\FS6\\Mirel\n"
+      "placed\tC:\\FS6\\Mirel\\a.bgl\t150000\t" + sum + "\n"
+      "kept\tC:\\FS6\\world.vis\tC:\\FS6\\world.vis.mirel-original\t77\t133000000000000000\n" +
+      key + "\n"
+      "area\tScenery Mirel V1.00\n";
+  seeds.push_back({"installed", "\x01"s + installed});
+  seeds.push_back({"installed-body", "\x05"s + installed.substr(installed.find('\n') + 1)});
+  seeds.push_back({"numbers", "\x04"s + "begin\tseason\tC:\\x\tC:\\y\t6\nreplace\tp\tq\t0\t18446744073709551615\tt\t"
+                                        "01\t" + sum + "\tdiscarded\n"});
+  seeds.push_back({"writing-journal", "\x02"s + std::string(400, '\x01')});
+  seeds.push_back({"writing-installed", "\x03"s + std::string(400, '\x07')});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: fuzz_seeds library|language FOLDER\n");
+    std::fprintf(stderr, "usage: fuzz_seeds library|language|record FOLDER\n");
     return 2;
   }
   std::string kind = argv[1];
@@ -204,6 +242,8 @@ int main(int argc, char** argv) {
     LibrarySeeds(seeds);
   } else if (kind == "language") {
     LanguageSeeds(seeds);
+  } else if (kind == "record") {
+    RecordSeeds(seeds);
   } else {
     std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", argv[1]);
     return 2;

@@ -2,7 +2,7 @@
 # Fuzzes one target with several worker processes and fails on any finding.
 #
 # Usage: tools/fuzz/run-fuzz.sh TARGET [-n INPUTS] [-t SECONDS] [-w WORKERS] [-f]
-#   TARGET  library, entries or language
+#   TARGET  library, entries, language or record
 #   -n      stop once this many inputs have run, all workers together
 #   -t      stop after this many seconds (60 when neither -n nor -t is given)
 #   -w      worker processes (default 4; the machine is shared)
@@ -48,6 +48,8 @@ case $target in
     max_len=200000 seed_kind=library dict=$here/library.dict ;;
   language)
     max_len=16384 seed_kind=language dict=$here/language.dict ;;
+  record)
+    max_len=16384 seed_kind=record dict=$here/record.dict ;;
   *) usage ;;
 esac
 binary=$build/tools/fuzz/${target}_fuzz
