@@ -176,12 +176,11 @@ void RecordInstallation(const SharedState& state, int16_t season, const Calendar
 // The launcher and its language files, kept in the program's place for
 // the uninstall.
 void KeepLauncher(SharedState& state, FileTransaction& transaction) {
-  CopyBuffer buffer;
   auto none = [](uint64_t) {};
-  transaction.CopyInPlace(ThisProgramPath(), JoinPath(state.ProgramPlace, kLauncher), buffer, none,
+  transaction.CopyInPlace(ThisProgramPath(), JoinPath(state.ProgramPlace, kLauncher), none,
                           Replaced::Discarded);
   for (const std::string& name : LanguageFileNames(state)) {
-    transaction.CopyInPlace(JoinPath(state.SourceDir, name), JoinPath(state.ProgramPlace, name), buffer, none,
+    transaction.CopyInPlace(JoinPath(state.SourceDir, name), JoinPath(state.ProgramPlace, name), none,
                             Replaced::Discarded);
   }
 }

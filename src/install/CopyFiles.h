@@ -17,9 +17,9 @@ using AfterEachBlock = std::function<void(const std::string& name, uint64_t byte
 
 // When the copied files take their targets' places.
 enum class Placing {
-  // Each right after its own copy: the folder never holds more than one
-  // temporary file of the copy, which keeps every look-up of a name in it
-  // short.
+  // Each once the next is copied (its sum is computed meanwhile), the last
+  // with the list: the folder never holds more than two temporary files of
+  // the copy, which keeps every look-up of a name in it short.
   AtOnce,
   // All together at the transaction's Commit: until then every target is
   // as it was.

@@ -92,6 +92,7 @@ void FileTransaction::Record(const mirel::Record& record) {
 }
 
 void FileTransaction::MakeFolder(const std::string& path) {
+  SettleCopy();
   if (folders_.IsThere(path)) return;
   Record(PathRecord(RecordKind::Folder, path));
   MakeFolderReplacingDeadLink(path);
@@ -199,26 +200,43 @@ void FileTransaction::Place(const std::string& target, const CopiedFile& copied,
   }
 }
 
-void FileTransaction::CopyInPlace(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                  const BlockCopied& afterBlock, Replaced replaced) {
+void FileTransaction::StartCopy(const std::string& source, const std::string& target, const BlockCopied& afterBlock,
+                                Replaced replaced, bool staged) {
   // Held and checked before anything is made in it.
   folders_.FinalOf(ParentFolder(target));
-  CopyToTemporaryBeside(
-      source, target, buffer, [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); },
-      afterBlock,
-      [&](const CopiedFile& copied, const RenameOpenCopy& renameTo) { Place(target, copied, replaced, renameTo); });
+  auto copy = std::make_unique<TemporaryCopy>(
+      source, target, copyBuffer_,
+      [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); }, afterBlock);
+  SettleCopy();
+  underway_ = {std::move(copy), target, replaced, staged};
 }
 
-void FileTransaction::StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
+void FileTransaction::SettleCopy() {
+  if (!underway_.copy) return;
+  // Taken out first: whatever happens to it, it is no longer under way.
+  const Underway underway = std::move(underway_);
+  underway_ = Underway();
+  if (underway.staged) {
+    staged_.push_back({underway.target, underway.copy->Finish(), underway.replaced});
+    return;
+  }
+  underway.copy->Finish([&](const CopiedFile& copied, const RenameOpenCopy& renameTo) {
+    Place(underway.target, copied, underway.replaced, renameTo);
+  });
+}
+
+void FileTransaction::CopyInPlace(const std::string& source, const std::string& target,
+                                  const BlockCopied& afterBlock, Replaced replaced) {
+  StartCopy(source, target, afterBlock, replaced, false);
+}
+
+void FileTransaction::StageCopy(const std::string& source, const std::string& target,
                                 const BlockCopied& afterBlock, Replaced replaced) {
-  folders_.FinalOf(ParentFolder(target));
-  CopiedFile copied = CopyToTemporaryBeside(
-      source, target, buffer,
-      [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); }, afterBlock);
-  staged_.push_back({target, std::move(copied), replaced});
+  StartCopy(source, target, afterBlock, replaced, true);
 }
 
 void FileTransaction::StageBytes(const std::string& target, const std::string& bytes, Replaced replaced) {
+  SettleCopy();
   folders_.FinalOf(ParentFolder(target));
   CopiedFile written = WriteTemporaryBeside(
       target, bytes, [this](const std::string& temporary) { Record(PathRecord(RecordKind::Temporary, temporary)); },
@@ -231,6 +249,7 @@ void FileTransaction::StageBytes(const std::string& target, const std::string& b
 // renamed through that handle, so that nothing put in its place since is
 // what goes in.
 void FileTransaction::Commit() {
+  SettleCopy();
   for (const Staged& staged : staged_) {
     HeldFile file;
     const Hold hold = HeldFile::Open(staged.copied.temporary, file);
@@ -246,15 +265,20 @@ void FileTransaction::Commit() {
 }
 
 void FileTransaction::SaveRegistryKey(const std::string& keyPath) {
+  SettleCopy();
   mirel::Record record;
   record.kind = RecordKind::Key;
   record.key = RecordKeyOf(TakeKeySnapshot(LocalMachine(), keyPath));
   Record(record);
 }
 
-void FileTransaction::NoteArea(const std::string& title) { Record(PathRecord(RecordKind::Area, title)); }
+void FileTransaction::NoteArea(const std::string& title) {
+  SettleCopy();
+  Record(PathRecord(RecordKind::Area, title));
+}
 
 void FileTransaction::Finish(InstalledRecord& installed) {
+  SettleCopy();
   Record(PathRecord(RecordKind::Done, std::string()));
   RunStepDone("done", place_);
   installed_.TakeIn(records_, place_);
@@ -276,6 +300,9 @@ void FileTransaction::Finish(InstalledRecord& installed) {
 TakeBackReport FileTransaction::RollBack() {
   if (over_) return TakeBackReport();
   over_ = true;
+  // A copy under way is the run's own temporary file, still open: it goes
+  // first, as a copy that failed would.
+  underway_ = Underway();
   // The take-back holds the folders it removes itself.
   folders_.ReleaseAll();
   TakeBackReport report = TakeBackRun(records_, place_);

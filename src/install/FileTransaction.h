@@ -10,6 +10,7 @@
 // the record of the install; a failure, or Cancel, takes everything back
 // (RollBack, or the destructor), through the same function that takes back
 // a killed run at the next start.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,20 @@ class FileTransaction {
   // when the run is taken back. A link that leads nowhere at its name is
   // replaced by the folder.
   void MakeFolder(const std::string& path);
-  // Copies source and puts it in target's place at once.
-  void CopyInPlace(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                   const BlockCopied& afterBlock, Replaced replaced = Replaced::ByRecord);
-  // Copies source for target; the target itself changes at Commit.
-  void StageCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                 const BlockCopied& afterBlock, Replaced replaced = Replaced::ByRecord);
+  // Copies source and puts it in target's place: once its sum is known,
+  // which is when the next file has been copied, or at the next call of
+  // anything else here (SettleCopy included). So the sum of one file is
+  // computed while the next is copied, and a folder never holds more than
+  // two of the copy's temporary files.
+  void CopyInPlace(const std::string& source, const std::string& target, const BlockCopied& afterBlock,
+                   Replaced replaced = Replaced::ByRecord);
+  // Copies source for target; the target itself changes at Commit. The
+  // copy is staged as CopyInPlace places it.
+  void StageCopy(const std::string& source, const std::string& target, const BlockCopied& afterBlock,
+                 Replaced replaced = Replaced::ByRecord);
+  // The copy still under way (its sum not yet waited for), if any, is
+  // placed or staged now.
+  void SettleCopy();
   void StageBytes(const std::string& target, const std::string& bytes, Replaced replaced = Replaced::Discarded);
   // Puts every staged file in its target's place, in the order staged.
   void Commit();
@@ -96,6 +105,14 @@ class FileTransaction {
     CopiedFile copied;
     Replaced replaced;
   };
+  struct Underway {
+    std::unique_ptr<TemporaryCopy> copy;
+    std::string target;
+    Replaced replaced = Replaced::ByRecord;
+    bool staged = false;
+  };
+  void StartCopy(const std::string& source, const std::string& target, const BlockCopied& afterBlock,
+                 Replaced replaced, bool staged);
   void Record(const mirel::Record& record);
   void Place(const std::string& target, const CopiedFile& copied, Replaced replaced, const RenameOpenCopy& renameTo);
   bool IsOwnCopy(HeldFile& file, const std::string& path);
@@ -110,7 +127,11 @@ class FileTransaction {
   JournalWriter journal_;
   std::vector<mirel::Record> records_;
   std::vector<Staged> staged_;
+  // The copies' blocks, which the copy under way may still be summed from;
+  // and a buffer of its own for the files read only to be checked.
+  CopyBuffer copyBuffer_;
   CopyBuffer checkBuffer_;
+  Underway underway_;
   bool earlierRelease_ = false;
   bool over_ = false;
 };

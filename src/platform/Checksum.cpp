@@ -68,4 +68,90 @@ std::string Checksum::Text() {
   return text;
 }
 
+BackgroundChecksum::BackgroundChecksum() : thread_([this] { Run(); }) {}
+
+BackgroundChecksum::~BackgroundChecksum() {
+  AcquireSRWLockExclusive(&lock_);
+  WaitLocked(handed_);
+  stop_ = true;
+  WakeAllConditionVariable(&changed_);
+  ReleaseSRWLockExclusive(&lock_);
+  thread_.join();
+}
+
+void BackgroundChecksum::WaitLocked(uint64_t ticket) {
+  while (done_ < ticket) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+}
+
+void BackgroundChecksum::Run() {
+  AcquireSRWLockExclusive(&lock_);
+  for (;;) {
+    while (done_ == handed_ && !stop_) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    if (done_ == handed_) break;
+    const char* bytes = bytes_;
+    const size_t count = count_;
+    std::string* sum = sum_;
+    const bool failed = failure_ != nullptr;
+    ReleaseSRWLockExclusive(&lock_);
+    std::exception_ptr failure;
+    // After a failure the sum is no longer the bytes': every block after
+    // it is passed over, and every wait throws.
+    if (!failed) {
+      try {
+        checksum_.Add(bytes, count);
+        if (sum != nullptr) *sum = checksum_.Text();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+    AcquireSRWLockExclusive(&lock_);
+    if (failure) failure_ = failure;
+    ++done_;
+    WakeAllConditionVariable(&changed_);
+  }
+  ReleaseSRWLockExclusive(&lock_);
+}
+
+uint64_t BackgroundChecksum::Add(const char* bytes, size_t count, std::string* sum) {
+  AcquireSRWLockExclusive(&lock_);
+  WaitLocked(handed_);
+  const std::exception_ptr failure = failure_;
+  if (!failure) {
+    bytes_ = bytes;
+    count_ = count;
+    sum_ = sum;
+    ++handed_;
+    WakeAllConditionVariable(&changed_);
+  }
+  const uint64_t ticket = handed_;
+  ReleaseSRWLockExclusive(&lock_);
+  if (failure) std::rethrow_exception(failure);
+  return ticket;
+}
+
+void BackgroundChecksum::WaitFor(uint64_t ticket) {
+  AcquireSRWLockExclusive(&lock_);
+  WaitLocked(ticket);
+  const std::exception_ptr failure = failure_;
+  ReleaseSRWLockExclusive(&lock_);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void BackgroundChecksum::WaitQuietlyFor(uint64_t ticket) noexcept {
+  AcquireSRWLockExclusive(&lock_);
+  WaitLocked(ticket);
+  ReleaseSRWLockExclusive(&lock_);
+}
+
+void BackgroundChecksum::Restart() noexcept {
+  AcquireSRWLockExclusive(&lock_);
+  WaitLocked(handed_);
+  ReleaseSRWLockExclusive(&lock_);
+  try {
+    checksum_.Restart();
+  } catch (const Failure&) {
+    // The next file's sum finds the hash gone and fails there.
+  }
+}
+
 }  // namespace mirel

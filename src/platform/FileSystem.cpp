@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "common/Failure.h"
 #include "common/Paths.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileWriting.h"
@@ -44,14 +47,31 @@ void RenameOpenFile(HANDLE file, const std::string& from, const std::string& to,
   }
 }
 
+uint64_t CopyBuffer::HandOver(size_t count, std::string* sum) {
+  const uint64_t ticket = Background().Add(Data(), count, sum);
+  next_ = !next_;
+  return ticket;
+}
+
+BackgroundChecksum& CopyBuffer::Background() {
+  if (!background_) {
+    try {
+      background_ = std::make_unique<BackgroundChecksum>();
+    } catch (const std::system_error&) {
+      throw Failure(ErrorCode::OutOfMemory, "starting the checksum of the copy");
+    }
+  }
+  return *background_;
+}
+
 // CopyFileA would do the same work with more calls: under Wine it opens the
 // target once more to see whether it is the source, reads 64 KiB at a time,
 // and the attributes would then take an open, a change and a close of their
 // own by path. Here each file takes two opens, its reads and writes, one
 // change of its basic information through the open handle, and two closes.
-CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
-                                 const TemporaryMade& made, const BlockCopied& afterBlock,
-                                 const BeforeClosing& beforeClosing) {
+TemporaryCopy::TemporaryCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                             const TemporaryMade& made, const BlockCopied& afterBlock)
+    : buffer_(buffer), sum_(std::make_unique<std::string>()) {
   const std::string what = "copying " + source + " to " + target;
   CheckRoomForTemporaryFile(target);
   UniqueFile from(CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -60,24 +80,38 @@ CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& t
   FILETIME written;
   if (!GetFileTime(from.Get(), nullptr, nullptr, &written)) ThrowLastError(what);
 
-  buffer.Sum().Restart();
-  // Deleted again on the way out unless the copy is whole.
-  PendingFile temporary;
-  UniqueFile to = MakeTemporaryBeside(target, kCopyStem, temporary);
-  made(temporary.Path());
-  uint64_t copied = 0;
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(from.Get(), buffer.Data(), static_cast<DWORD>(CopyBuffer::kBytes), &got, nullptr)) {
-      ThrowLastError("reading " + source);
+  to_ = MakeTemporaryBeside(target, kCopyStem, temporary_);
+  made(temporary_.Path());
+  try {
+    for (bool end = false; !end;) {
+      // A block is filled before it is written and summed, so that the end
+      // of the file is known with it: its sum then follows it to the
+      // checksum's thread, and nothing waits for the sum here.
+      char* block = buffer.Data();
+      size_t filled = 0;
+      while (filled < CopyBuffer::kBytes) {
+        DWORD got = 0;
+        if (!ReadFile(from.Get(), block + filled, static_cast<DWORD>(CopyBuffer::kBytes - filled), &got, nullptr)) {
+          ThrowLastError("reading " + source);
+        }
+        if (got == 0) {
+          end = true;
+          break;
+        }
+        filled += got;
+      }
+      if (filled > 0) WriteAll(to_.Get(), block, filled, temporary_.Path());
+      size_ += filled;
+      // Summed from the bytes just written, while they are in the cache:
+      // no second read of the file.
+      ticket_ = buffer.HandOver(filled, end ? sum_.get() : nullptr);
+      if (filled > 0) afterBlock(size_);
     }
-    if (got == 0) break;
-    WriteAll(to.Get(), buffer.Data(), got, temporary.Path());
-    // Summed from the bytes just written, while they are in the cache:
-    // no second read of the file.
-    buffer.Sum().Add(buffer.Data(), got);
-    copied += got;
-    afterBlock(copied);
+  } catch (...) {
+    // The sum begun is this copy's alone: the one before was ended by its
+    // last block.
+    buffer.Background().Restart();
+    throw;
   }
   // Windows marks every file it makes for archiving; the mark is cleared
   // after the last write, which would set it again. The times left at zero
@@ -86,27 +120,47 @@ CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& t
   basic.LastWriteTime.LowPart = written.dwLowDateTime;
   basic.LastWriteTime.HighPart = static_cast<LONG>(written.dwHighDateTime);
   basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-  if (!SetFileInformationByHandle(to.Get(), FileBasicInfo, &basic, sizeof basic)) {
-    ThrowLastError("setting the attributes of " + temporary.Path());
+  if (!SetFileInformationByHandle(to_.Get(), FileBasicInfo, &basic, sizeof basic)) {
+    buffer.Background().WaitQuietlyFor(ticket_);
+    ThrowLastError("setting the attributes of " + temporary_.Path());
   }
-  const CopiedFile copiedFile{temporary.Path(), copied, buffer.Sum().Text()};
+}
+
+TemporaryCopy::~TemporaryCopy() {
+  // A copy given up before Finish: the sum's thread may still be reading
+  // its last block and writing its sum here.
+  if (ticket_ != 0) buffer_.Background().WaitQuietlyFor(ticket_);
+  to_.Reset();
+}
+
+CopiedFile TemporaryCopy::Finish(const BeforeClosing& beforeClosing) {
+  const uint64_t ticket = std::exchange(ticket_, 0);
+  buffer_.Background().WaitFor(ticket);
+  const CopiedFile copiedFile{temporary_.Path(), size_, *sum_};
   const std::string& path = copiedFile.temporary;
   if (beforeClosing) {
     try {
-      beforeClosing(copiedFile, [&](const std::string& name) { RenameOpenFile(to.Get(), path, name); });
+      beforeClosing(copiedFile, [&](const std::string& name) { RenameOpenFile(to_.Get(), path, name); });
     } catch (...) {
       // The copy is whole, and whoever was told of it may have recorded
       // its rename already: whether the file is still under its temporary
       // name is what tells a taking back whether the rename happened, so it
       // stays there (or where the rename took it) for the taking back.
-      to.Reset();
-      temporary.Keep();
+      to_.Reset();
+      temporary_.Keep();
       throw;
     }
   }
-  CloseWritten(to, path);
-  temporary.Keep();
+  CloseWritten(to_, path);
+  temporary_.Keep();
   return copiedFile;
+}
+
+CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                                 const TemporaryMade& made, const BlockCopied& afterBlock,
+                                 const BeforeClosing& beforeClosing) {
+  TemporaryCopy copy(source, target, buffer, made, afterBlock);
+  return copy.Finish(beforeClosing);
 }
 
 CopiedFile WriteTemporaryBeside(const std::string& target, const std::string& bytes, const TemporaryMade& made,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Checksum.h"
+#include "platform/FileWriting.h"
 #include "platform/Handles.h"
 
 namespace mirel {
@@ -13,17 +14,28 @@ namespace mirel {
 // Room for the bytes of a copy, kept from file to file of a run, and the
 // checksum of the bytes as they pass. A megabyte takes the disc's files in
 // one read each; its pages are only touched as far as the largest file
-// reaches.
+// reaches. There are two such blocks: one is summed on the checksum's
+// thread while the copy reads into the other.
 class CopyBuffer {
  public:
   static constexpr size_t kBytes = 1 << 20;
-  CopyBuffer() : bytes_(new char[kBytes]) {}
-  char* Data() const { return bytes_.get(); }
+  CopyBuffer() : bytes_(new char[2 * kBytes]) {}
+  // The block that is free now (not in the background checksum's hands).
+  char* Data() const { return bytes_.get() + (next_ ? kBytes : 0); }
+  // Summed in turn by whoever asks: for the files read only to be checked.
   Checksum& Sum() { return sum_; }
+  // Hands the count bytes at Data() to the background checksum, to end the
+  // file's sum at sum when given, and makes the other block the free one;
+  // the block's ticket (BackgroundChecksum::Add).
+  uint64_t HandOver(size_t count, std::string* sum);
+  // The background checksum, started on its first use.
+  BackgroundChecksum& Background();
 
  private:
   std::unique_ptr<char[]> bytes_;
+  bool next_ = false;
   Checksum sum_;
+  std::unique_ptr<BackgroundChecksum> background_;
 };
 
 // A copy made whole under its temporary name: its bytes and their
@@ -53,18 +65,45 @@ using BeforeClosing = std::function<void(const CopiedFile& copied, const RenameO
 // the file each one is to become.
 constexpr const char* kCopyStem = "mir";
 
-// Copies source into a new temporary file beside target, in target's
-// folder, and gives its path, size and checksum; target itself is not
-// touched. The copy has
-// normal attributes (read-only, hidden, system and archive cleared) and the
-// source's time of last change. It goes in blocks of CopyBuffer::kBytes,
-// with afterBlock called after each. A failure, or an exception from any
-// callback but beforeClosing, stops at once and deletes the temporary file
-// again. beforeClosing, when given, is called with the copy whole and still
-// open: a rename through the open handle saves the system an open, a
-// question and a close of the file by name, which under Wine are a round
-// trip to its server each. An exception from it closes the file and leaves
-// it, under whichever name it has, to the one that recorded it.
+// A copy of source into a new temporary file beside target, in target's
+// folder; target itself is not touched. The copy has normal attributes
+// (read-only, hidden, system and archive cleared) and the source's time of
+// last change. Its bytes are all written by the time the constructor
+// returns, in blocks of CopyBuffer::kBytes with afterBlock called after
+// each; their sum may still be under way on the buffer's thread, so that
+// the next file can be copied meanwhile, and Finish waits for it. The file
+// stays open until Finish. A failure, or an exception from a callback,
+// stops at once and deletes the temporary file again; so does a copy
+// dropped before Finish.
+class TemporaryCopy {
+ public:
+  TemporaryCopy(const std::string& source, const std::string& target, CopyBuffer& buffer,
+                const TemporaryMade& made, const BlockCopied& afterBlock);
+  ~TemporaryCopy();
+  TemporaryCopy(const TemporaryCopy&) = delete;
+  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+  const std::string& Temporary() const { return temporary_.Path(); }
+  // Waits for the sum, then gives the copy's path, size and sum.
+  // beforeClosing, when given, is called with the copy whole and still
+  // open: a rename through the open handle saves the system an open, a
+  // question and a close of the file by name, which under Wine are a round
+  // trip to its server each. An exception from it closes the file and
+  // leaves it, under whichever name it has, to the one that recorded it.
+  CopiedFile Finish(const BeforeClosing& beforeClosing = BeforeClosing());
+
+ private:
+  CopyBuffer& buffer_;
+  PendingFile temporary_;
+  UniqueFile to_;
+  uint64_t size_ = 0;
+  // Where the background checksum puts the sum: it must not move.
+  std::unique_ptr<std::string> sum_;
+  uint64_t ticket_ = 0;  // of the last block, once handed over
+
+};
+
+// A TemporaryCopy finished at once.
 CopiedFile CopyToTemporaryBeside(const std::string& source, const std::string& target, CopyBuffer& buffer,
                                  const TemporaryMade& made, const BlockCopied& afterBlock,
                                  const BeforeClosing& beforeClosing = BeforeClosing());

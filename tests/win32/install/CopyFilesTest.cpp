@@ -11,6 +11,7 @@
 #include "FailureCode.h"
 #include "install/SourceLists.h"
 #include "PatchBytes.h"
+#include "platform/Checksum.h"
 #include "platform/FileSystem.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
@@ -203,25 +204,45 @@ TEST_F(CopyFiles, FailedCopyStopsAtThatFileAndTakesTheRunBack) {
   }
 }
 
-// Put in place at once, each file is under its own name before the next
-// one's copy begins: no staged copy waits in the folder.
-TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceBeforeTheNext) {
+// Put in place at once, each file is under its own name as soon as the
+// next one is copied (its sum is computed meanwhile): the folder never
+// holds more than the one copy whose sum is awaited, and the last is in
+// place when the list is.
+TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceOnceTheNextIsCopied) {
   disc.WriteFile("SCENERY\\a.bgl", "first");
   disc.WriteFile("SCENERY\\b.bgl", "second");
   disc.WriteFile("SCENERY\\c.bgl", "third");
   disc.WriteFile("Mirel\\SCENERY\\b.bgl", "the add-on's older b");
   state.Files.FilesTotal = 3;
 
-  Copy({"a.bgl", "b.bgl", "c.bgl"}, target, Placing::AtOnce);
+  const FileList list{"a.bgl", "b.bgl", "c.bgl"};
+  FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
+  {
+    CopyProgress progress(view, BytesToCopy(list, source));
+    CopyFileList(state, view, list, source, target, transaction, progress, Replaced::Discarded, Placing::AtOnce);
+  }
+  // The last is in place when the list is; the older b waits aside, under
+  // a name of the run's own, until the end.
+  const std::vector<std::string> listed = testing::TreeBelow(target);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 3),
+            (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
+  EXPECT_EQ(listed[3].rfind("mia", 0), 0u) << listed[3];
+  InstalledRecord installed;
+  transaction.Finish(installed);
 
+  auto isCopy = [](const std::string& name) { return name.rfind("mir", 0) == 0 && name.size() == 11; };
   ASSERT_EQ(view.moments.size(), 3u);
   EXPECT_EQ(view.moments[0].targetFiles, (std::vector<std::string>{"b.bgl"}));
-  EXPECT_EQ(view.moments[1].targetFiles, (std::vector<std::string>{"a.bgl", "b.bgl"}));
-  // The older b waits aside, under a name of the run's own, until the end.
+  // As b's copy begins, a's waits for its sum.
+  ASSERT_EQ(view.moments[1].targetFiles.size(), 2u);
+  EXPECT_EQ(view.moments[1].targetFiles[0], "b.bgl");
+  EXPECT_TRUE(isCopy(view.moments[1].targetFiles[1])) << view.moments[1].targetFiles[1];
+  // As c's begins, a is in place, and b's copy waits beside the older b.
   ASSERT_EQ(view.moments[2].targetFiles.size(), 3u);
   EXPECT_EQ(view.moments[2].targetFiles[0], "a.bgl");
   EXPECT_EQ(view.moments[2].targetFiles[1], "b.bgl");
-  EXPECT_EQ(view.moments[2].targetFiles[2].rfind("mia", 0), 0u) << view.moments[2].targetFiles[2];
+  EXPECT_TRUE(isCopy(view.moments[2].targetFiles[2])) << view.moments[2].targetFiles[2];
   EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
   EXPECT_EQ(ReadFileBytes(target + "a.bgl"), "first");
   EXPECT_EQ(ReadFileBytes(target + "b.bgl"), "second");
@@ -255,21 +276,45 @@ TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
   }
 }
 
-TEST_F(CopyFiles, EveryLengthArrivesByteForByte) {
+// Every length arrives byte for byte, and the record's sum of each file is
+// the sum of its bytes, summed afresh from the file: the sums are computed
+// on a thread of their own while the next file is copied, from two blocks
+// in turn, so a sum given to the wrong file, a block summed twice or left
+// out, or a block reused before it was summed, shows here.
+TEST_F(CopyFiles, EveryLengthArrivesByteForByteWithItsOwnSum) {
   // Empty, one byte, the copy's buffer and one byte either side of it, and
-  // several buffers' worth.
+  // several buffers' worth; each pattern its own.
   const size_t buffer = CopyBuffer::kBytes;
-  const size_t lengths[] = {0, 1, buffer - 1, buffer, buffer + 1, 3 * buffer + 12345};
+  const size_t lengths[] = {0, 1, buffer - 1, buffer, 17, buffer + 1, 3 * buffer + 12345, 2 * buffer, 5};
   FileList names;
   for (size_t length : lengths) {
     std::string name = "f" + std::to_string(length) + ".bgl";
     disc.WriteFile("SCENERY\\" + name, testing::PatternBytes(length, static_cast<unsigned>(length % 97)));
     names.push_back(name);
   }
-  Copy(names, target);
-  for (size_t i = 0; i < names.size(); ++i) {
-    SCOPED_TRACE(names[i]);
-    EXPECT_EQ(ReadFileBytes(target + names[i]), ReadFileBytes(source + names[i]));
+  for (const auto& c : kPlacings) {
+    SCOPED_TRACE(c.what);
+    FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
+    {
+      CopyProgress progress(view, BytesToCopy(names, source));
+      CopyFileList(state, view, names, source, target, transaction, progress, Replaced::ByRecord, c.placing);
+    }
+    transaction.Commit();
+    InstalledRecord installed;
+    transaction.Finish(installed);
+    Checksum sum;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      const std::string bytes = ReadFileBytes(target + name);
+      EXPECT_EQ(bytes, ReadFileBytes(source + name));
+      const PlacedFile* placed = installed.PlacedAt(target + name);
+      ASSERT_NE(placed, nullptr);
+      EXPECT_EQ(placed->size, bytes.size());
+      sum.Add(bytes.data(), bytes.size());
+      EXPECT_EQ(placed->sum, sum.Text());
+      DeleteOneFile(target + name);
+    }
+    DeleteOneFile(place / kInstalledFileName);
   }
 }
 
