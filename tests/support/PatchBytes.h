@@ -1,5 +1,6 @@
 #pragma once
-// Helpers shared by the patch tests.
+// Bytes for the tests of copies and patches, and a look at whether a file is
+// held.
 #include <windows.h>
 
 #include <string>
