@@ -577,7 +577,7 @@ again_until() {
 }
 
 # window_shown ID: whether the window is mapped and viewable.
-window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_shown() { xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
 window_not_shown() { ! window_shown "$1"; }
 
 gui_request_activation() { timeout "$GUI_SLICE" xdotool windowactivate "$1"; }

@@ -19,7 +19,7 @@ choose_language 3                                # German
 # the accents, so it is found by the part of its caption without any.
 chooser_shown() {
   local id
-  id=$(xdotool search --onlyvisible --name '^Flight-Simulator-Verzeichnis' 2>/dev/null | head -n 1)
+  id=$(xdotool search --onlyvisible --name '^Flight-Simulator-Verzeichnis' 2>/dev/null | sed -n 1p)
   [ -n "$id" ] && echo "$id"
 }
 wait_until "the German chooser" chooser_shown

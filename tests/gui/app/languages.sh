@@ -108,7 +108,7 @@ shared_words=("" "" "textures" "" "is of start was" "error" "")
 # "installé").
 words() { LC_ALL=C grep -oa $'[A-Za-z\x80-\xff]*' <<<"$1" | LC_ALL=C tr 'A-Z' 'a-z'; }
 for word in ${shared_words[$index]}; do
-  words "$(tr -d '\r' <"$language_file")" | grep -qxF -- "$word" ||
+  words "$(tr -d '\r' <"$language_file")" | grep -xF -- "$word" >/dev/null ||
     fail "\"$word\" is listed as a word of ${codes[$index]}, but its file does not use it"
 done
 
@@ -194,7 +194,7 @@ wait_x_window() {
 # by its caption as it stands at each try (the pointer's hover changes it).
 class_x_window() {
   local caption
-  caption=$(cd "$gui_work" && wine "$probe_exe" texts "$1" 2>/dev/null | tr -d '\r' | sed -n 's/^window "\(.*\)"$/\1/p' | head -n 1)
+  caption=$(cd "$gui_work" && wine "$probe_exe" texts "$1" 2>/dev/null | tr -d '\r' | sed -n 's/^window "\(.*\)"$/\1/p' | sed -n 1p)
   [ -n "$caption" ] && x_window "$caption"
 }
 wait_class_x_window() {
@@ -202,7 +202,7 @@ wait_class_x_window() {
   class_x_window "$1"
 }
 # caption_read: the caption of the window that the probe read last.
-caption_read() { sed -n 's/^window "\(.*\)"$/\1/p' <<<"$texts" | head -n 1; }
+caption_read() { sed -n 's/^window "\(.*\)"$/\1/p' <<<"$texts" | sed -n 1p; }
 
 # --- The steps --------------------------------------------------------------
 

@@ -19,7 +19,7 @@ temporary_copies() { find "$WINEPREFIX/drive_c/windows/temp" -maxdepth 1 -name '
 install_through_window
 stop_program
 wineserver -w
-wine uninstaller --list 2>/dev/null | tr -d '\r' | grep -q 'Scenery Mirel' || fail "Wine's list of programs has no Scenery Mirel"
+wine uninstaller --list 2>/dev/null | tr -d '\r' | grep 'Scenery Mirel' >/dev/null || fail "Wine's list of programs has no Scenery Mirel"
 command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /v UninstallString |
   tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
 [ "$command" = '"C:\Program Files\Scenery Mirel\mrlaunch.exe" /UNINSTALL /INSTALLDIRC:\Program Files\Scenery Mirel\' ] ||
@@ -27,7 +27,7 @@ command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninsta
 cmp -s "$place/mrlaunch.exe" "$disc/mrlaunch.exe" || fail "the kept launcher is not the disc's"
 [ -f "$place/mrlaunch.eng" ] && [ -f "$place/mrlaunch.ita" ] || fail "the kept launcher has no language files"
 [ -f "$place/installed.rec" ] || fail "no record of the install in the program's place"
-find "$sim" -iname '*.jnl' -o -iname '*.rec' | grep -q . && fail "a record lies in the simulator's folder"
+find "$sim" -iname '*.jnl' -o -iname '*.rec' | grep . >/dev/null && fail "a record lies in the simulator's folder"
 pass "the install keeps the launcher and its record in the program's own place"
 
 # The disc is taken out; its texts are read first.

@@ -10,7 +10,7 @@ gui_start 96
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 
-listed() { wine uninstaller --list 2>/dev/null | tr -d '\r' | grep -q 'Scenery Mirel'; }
+listed() { wine uninstaller --list 2>/dev/null | tr -d '\r' | grep 'Scenery Mirel' >/dev/null; }
 # Wine's list waits for the program it starts: the kept launcher, which
 # waits for its copy to report.
 uninstall_entry() {
