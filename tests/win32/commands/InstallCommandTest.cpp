@@ -246,11 +246,15 @@ struct InstallDay {
 
 void PrintTo(const InstallDay& day, std::ostream* out) { *out << day.name; }
 
+// Each day on which one season turns into the next, on both sides.
 const InstallDay kInstallDays[] = {
     {"FirstDayOfWinter", {2026, 12, 21}, 1, "WINTER", "w", "m10"},
+    {"LastDayOfWinter", {2027, 3, 20}, 1, "WINTER", "w", "m10"},
     {"FirstDayOfSpring", {2027, 3, 21}, 2, "SPRING", "s", "m7"},
     {"LastDayOfSpring", {2027, 6, 20}, 2, "SPRING", "s", "m7"},
     {"FirstDayOfSummer", {2027, 6, 21}, 3, "SUMMER", "u", "m8"},
+    {"LastDayOfSummer", {2027, 9, 20}, 3, "SUMMER", "u", "m8"},
+    {"FirstDayOfFall", {2027, 9, 21}, 4, "FALL", "f", "m9"},
     {"LastDayOfFall", {2027, 12, 20}, 4, "FALL", "f", "m9"},
 };
 
@@ -369,6 +373,43 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   EXPECT_EQ(view.background, "seas_off.bmp");
   EXPECT_EQ(state.SelectedSeason, day.season);
   EXPECT_EQ(state.Lang.CurrentLanguage, kLanguage);
+}
+
+// Installed on that day, switched to each of the other seasons in turn,
+// then uninstalled: every texture of every season the add-on had goes, and
+// the simulator is as it was but for what stays on purpose.
+TEST_P(InstallOn, TheUninstallTakesTheTexturesOfEverySeasonItHad) {
+  const InstallDay& day = GetParam();
+  WriteLibrary({oldRelease, chicago});
+  const std::vector<std::string> before = testing::TreeBelow(sim.Path());
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, day.date, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  for (int16_t s = 1; s <= 4; ++s) {
+    if (s == day.season) continue;
+    SCOPED_TRACE(s);
+    ScriptedView switching;
+    switching.messageAnswers = {Answer::Yes, Answer::Ok};
+    state.SelectedSeason = s;
+    state.SeasonText = state.SeasonNames[static_cast<size_t>(s)];
+    InstallASeason(state, switching);
+    EXPECT_EQ(ReadValue(registry::kProductKey, "Season"), std::to_string(s));
+  }
+  for (const char* prefix : {"w", "s", "u", "f"}) {
+    EXPECT_TRUE(FileExists(sim / (std::string("Mirel\\TEXTURE\\") + prefix + "2.r8"))) << prefix;
+  }
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(uninstall.exitCode, kExitDone);
+  EXPECT_EQ(testing::TreeBelow(sim.Path()), before);
+  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+  LibraryEntry oldOff = oldRelease;
+  oldOff.Active = 0;
+  EXPECT_EQ(Library(), LibraryFileWithEntries({oldOff, chicago}));
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
+  EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+  EXPECT_FALSE(FileExists(place.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, InstallOn, ::testing::ValuesIn(kInstallDays),

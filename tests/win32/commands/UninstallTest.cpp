@@ -412,6 +412,32 @@ TEST_F(Uninstall, AKeyThatCannotBeRemovedIsAFailureAndTheProductKeyStaysUntilThe
   }
 }
 
+// An install of the release that kept no record, made in each season: its
+// textures are those of the season's list, whichever it is, and all of
+// them go. The other seasons' names are on the disc but were never
+// copied.
+class UninstallOfAnEarlierInstall : public UninstallBase, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(UninstallOfAnEarlierInstall, MadeInAnySeasonTakesThatSeasonsTextures) {
+  const int16_t season = GetParam();
+  for (int16_t s = 1; s <= 4; ++s) state.Files.ByIndex(s) = {"never" + std::to_string(s) + ".bmp"};
+  state.Files.ByIndex(season) = {"t2.bmp"};
+
+  UninstallToTheEnd();
+
+  EXPECT_EQ(view.exitCode, kExitDone);
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[1].text, WithWhatStays("Scenery Mirel is removed."));
+}
+
+std::string SeasonName(const ::testing::TestParamInfo<int16_t>& info) {
+  static const char* const kNames[] = {"", "Winter", "Spring", "Summer", "Fall"};
+  return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, UninstallOfAnEarlierInstall, ::testing::Values(1, 2, 3, 4), SeasonName);
+
 // The states in which an uninstall may find an installation, and what is
 // left of it beyond what a complete uninstall leaves.
 struct Situation {
