@@ -121,6 +121,7 @@ const KillPoint kKillPoints[] = {
     {"JustBeforeTheEnd", "install", "done", 1, true},
     {"SwitchBetweenTheTwoRenamesOfAReplace", "season", "set aside", 1, false},
     {"SwitchAfterAReplace", "season", "replaced", 1, false},
+    {"SwitchAfterTheSeasonIsRecorded", "season", "registry value", 1, false},
     {"SwitchJustBeforeTheEnd", "season", "done", 1, true},
     {"UninstallAfterAFileIsDeleted", "uninstall", "deleted", 2, false},
     {"UninstallAsAnOriginalGoesBack", "uninstall", "restoring", 1, false},
