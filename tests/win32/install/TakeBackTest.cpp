@@ -16,6 +16,7 @@
 #include "install/RecordFormat.h"
 #include "platform/Checksum.h"
 #include "platform/Handles.h"
+#include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
 #include "SavedRegistryKey.h"
@@ -294,6 +295,34 @@ TEST_F(TakeBack, AHeldFileIsLeftForTheNextTryAndEverythingElseIsUndone) {
   const Recovery again = TakeBackUnfinishedRun(place.Path());
   EXPECT_TRUE(again.Clear());
   ExpectNothingHarmed();
+}
+
+// A finished run whose tidy meets a file it set aside held by another
+// program stays finished: the journal keeps only that deletion, and the
+// next start makes it and takes nothing back.
+TEST_F(TakeBack, WhatAFinishedRunCouldNotTidyIsTidiedAtTheNextStart) {
+  const std::string scenery = sim / "scenery";
+  std::string aside;
+  {
+    FileTransaction run(testing::RunIn(place.Path(), sim.Path()), InstalledRecord());
+    run.StageBytes(scenery + "\\world.vis", "the new library");
+    run.Commit();
+    const std::vector<std::string> set = ListDirectory(scenery + "\\mia*.tmp", ListKind::PlainFiles);
+    ASSERT_EQ(set.size(), 1u);
+    aside = scenery + "\\" + set[0];
+    UniqueFile held(CreateFileA(aside.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held.Valid());
+    InstalledRecord installed;
+    run.Finish(installed);
+    EXPECT_TRUE(testing::FileExists(testing::JournalIn(place.Path()))) << "the deletion left for the next start";
+  }
+  EXPECT_EQ(ReadFileBytes(aside), "the library");
+  const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+  EXPECT_EQ(recovery.what, Recovery::What::Finished);
+  EXPECT_TRUE(recovery.Clear());
+  EXPECT_EQ(testing::TreeBelow(scenery), std::vector<std::string>{"world.vis"});
+  EXPECT_EQ(ReadFileBytes(scenery + "\\world.vis"), "the new library");
+  EXPECT_FALSE(testing::FileExists(testing::JournalIn(place.Path())));
 }
 
 // The product's own keys come back exactly, every value's type and bytes,
