@@ -268,6 +268,37 @@ TEST_F(TakeBack, WhatChangedSinceTheRunStaysAndIsNamed) {
   EXPECT_EQ(ReadFileBytes(s + "\\Mirel\\notes.txt"), "the user's notes");
 }
 
+// Killed after a change was announced but before its rename: the copy is
+// still under its temporary name, and the file at the target's name is
+// what was there before, whatever its bytes (here the user's own copy of
+// the add-on's file). Only the copy goes.
+TEST_F(TakeBack, AChangeAnnouncedButNeverMadeLeavesTheFileAtItsName) {
+  const std::string s = sim.Path();
+  const std::string bytes = "the add-on's pilot";
+  for (const char* kind : {"replace", "create"}) {
+    SCOPED_TRACE(kind);
+    sim.WriteFile("PILOTS\\pilot.mdl", bytes);
+    sim.WriteFile("PILOTS\\mir00B1.tmp", bytes);
+    const std::string target = s + "\\PILOTS\\pilot.mdl";
+    const std::string temporary = s + "\\PILOTS\\mir00B1.tmp";
+    const std::string copy = temporary + "\t" + std::to_string(bytes.size()) + "\t" + SumOf(bytes);
+    WriteJournal(Begin() + "temporary\t" + temporary + "\n" +
+                 (std::string(kind) == "replace"
+                      ? "replace\t" + target + "\t" + target + ".mirel-original\t" + IdentityOf(target) + "\t" + copy +
+                            "\tkept\n"
+                      : "create\t" + target + "\t" + copy + "\n"));
+    const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+    EXPECT_EQ(recovery.what, Recovery::What::TakenBack);
+    EXPECT_TRUE(recovery.Clear());
+    ASSERT_TRUE(testing::FileExists(target)) << "the file at the target's name was deleted";
+    EXPECT_EQ(ReadFileBytes(target), bytes);
+    EXPECT_FALSE(testing::FileExists(temporary));
+    EXPECT_FALSE(testing::FileExists(target + ".mirel-original"));
+    DeleteFileA(target.c_str());
+  }
+  ExpectNothingHarmed();
+}
+
 // A step that cannot be undone now (another program holds the file) stops
 // no other; the journal keeps that step alone, and the next try finishes.
 TEST_F(TakeBack, AHeldFileIsLeftForTheNextTryAndEverythingElseIsUndone) {
