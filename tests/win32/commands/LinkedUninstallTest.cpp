@@ -10,6 +10,11 @@
 #include <cstring>
 
 #include "commands/UninstallCommand.h"
+#include "common/Failure.h"
+#include "FailureCode.h"
+#include "install/FileTransaction.h"
+#include "platform/FileSystem.h"
+#include "ScratchRun.h"
 #include "common/MessageStyle.h"
 #include "InstalledLayout.h"
 #include "i18n/BuiltInTexts.h"
@@ -188,6 +193,37 @@ TEST_F(LinkedUninstall, AFileLinkBearingADiscNameIsNeverDeletedThrough) {
   }
   // The folders that hold the links stay.
   EXPECT_TRUE(ListingFinds(state.InstallDir + "\\SCENERY", ListKind::FoldersOnly));
+}
+
+// A link put at a name the run writes after the look before the run (the
+// simulator's folders are often anyone's to change) is met by the copy
+// itself: the run fails there and is taken back, and neither the link nor
+// the file it leads to moves or changes, staged or placed at once.
+TEST_F(LinkedUninstall, ACopyNeverPutsItsFileInThePlaceOfALink) {
+  const std::string sim = Case("copy") + "\\FS6";
+  const std::string link = sim + "\\PILOTS\\pilot.mdl";
+  ASSERT_TRUE(IsLink(link));
+  testing::TempFolder disc;
+  disc.WriteFile("pilot.mdl", "the add-on's pilot");
+  for (bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "at once");
+    FileTransaction run(testing::RunIn(place.Path(), sim), InstalledRecord());
+    CopyBuffer buffer;
+    const auto none = [](uint64_t) {};
+    const testing::RaisedFailure failure = testing::FailureOf([&] {
+      if (staged) {
+        run.StageCopy(disc / "pilot.mdl", link, buffer, none);
+        run.Commit();
+      } else {
+        run.CopyInPlace(disc / "pilot.mdl", link, buffer, none);
+      }
+    });
+    EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError) << failure.text;
+    EXPECT_TRUE(run.RollBack().Complete());
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(testing::TreeBelow(sim + "\\PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(link), "the user's own pilot.mdl");
+  }
 }
 
 TEST_F(LinkedUninstall, ALinkThatLeadsNowhereGivesWayToTheFolder) {
