@@ -468,6 +468,15 @@ const Situation kSituations[] = {
      },
      {},
      {}},
+    // Made read-only since (the user, or a tool that marks what it backs
+    // up): still the add-on's by its bytes, and removed as such.
+    {"ReadOnlyAddOnFilesAreRemoved",
+     [](const TempFolder& f, SharedState&) {
+       f.SetAttributes("FS6\\PILOTS\\mirel1.mod", FILE_ATTRIBUTE_READONLY);
+       f.SetAttributes("FS6\\Mirel\\SCENERY\\a.bgl", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
+     },
+     {},
+     {}},
     {"UsersFileInInstallDirIsKept",
      [](const TempFolder& f, SharedState&) { f.WriteFile("FS6\\Mirel\\readme.txt", "notes"); },
      {"FS6\\Mirel\\", "FS6\\Mirel\\readme.txt"},
