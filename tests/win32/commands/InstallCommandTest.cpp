@@ -712,6 +712,49 @@ TEST_F(InstallCommand, TheUsersOwnFileIsKeptThroughAReinstallAndPutBackByTheUnin
   EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
 }
 
+// A file the install placed and the user changed since, its size kept
+// (a setting edited in place) or not, is the user's now: the uninstall
+// leaves it and says so; a reinstall keeps it beside the add-on's, and the
+// uninstall puts it back.
+TEST_F(InstallCommand, AFileTheUserChangedSinceTheInstallIsTheUsers) {
+  WriteLibrary({chicago});
+  const std::string pilot = sim / "PILOTS\\pilot.mdl";
+  const std::string area = sim / "Mirel\\SCENERY\\area.bgl";
+  for (bool reinstall : {false, true}) {
+    SCOPED_TRACE(reinstall ? "reinstalled, then uninstalled" : "uninstalled");
+    ScriptedView install;
+    install.messageAnswers = {Answer::Yes, Answer::Ok};
+    RunInstallCommand(state, install, kSpringDay, [] {});
+    ASSERT_EQ(ReadFileBytes(pilot), "pilot");
+    testing::WriteFileAt(pilot, "PILOT");
+    testing::WriteFileAt(area, "the user's area");
+    if (reinstall) {
+      ScriptedView again;
+      again.messageAnswers = {Answer::Yes, Answer::Ok};
+      RunInstallCommand(state, again, kSpringDay, [] {});
+      EXPECT_EQ(ReadFileBytes(pilot), "pilot");
+      EXPECT_EQ(ReadFileBytes(pilot + ".mirel-original"), "PILOT");
+      EXPECT_EQ(ReadFileBytes(area + ".mirel-original"), "the user's area");
+    }
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+    EXPECT_EQ(uninstall.exitCode, kExitDone);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(pilot), "PILOT");
+    EXPECT_EQ(testing::TreeBelow(sim / "Mirel"), (std::vector<std::string>{"SCENERY\\", "SCENERY\\area.bgl"}));
+    EXPECT_EQ(ReadFileBytes(area), "the user's area");
+    ASSERT_EQ(uninstall.messages.size(), 2u);
+    for (const std::string& changed : {pilot, area}) {
+      EXPECT_EQ(uninstall.messages[1].text.find(FillIn(BuiltInText(msg::UninstallKeptChanged), {changed})) !=
+                    std::string::npos,
+                !reinstall)
+          << uninstall.messages[1].text;
+    }
+    for (const std::string& left : {pilot, area}) DeleteOneFile(left);
+  }
+}
+
 // Answers the install question Yes, and meanwhile takes the simulator's
 // library away: it vanishes between the install's check and its write.
 class VanishingLibraryView : public ScriptedView {
