@@ -173,6 +173,9 @@ TEST_F(TakeBack, ARecordOfAnotherPlaceIsNeverActedOn) {
            "\tkept\n"},
       {"a file of the user's named like a temporary, not the copy the journal says",
        "create\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\mir0001.tmp\t8\t" + SumOf("settings") + "\n"},
+      {"a file of the user's named like a placeholder, not the file the run set aside there",
+       "replace\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\mir0001.tmp\t8\t1\t" + s +
+           "\\PILOTS\\mir0008.tmp\t8\t" + SumOf("settings") + "\tdiscarded\n"},
       {"the user's file taken for one the program placed",
        "create\t" + s + "\\PILOTS\\users-plane.air\t" + s + "\\PILOTS\\mir0006.tmp\t16\t" + std::string(64, 'A') +
            "\n"},
