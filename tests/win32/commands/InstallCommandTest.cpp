@@ -755,6 +755,57 @@ TEST_F(InstallCommand, AFileTheUserChangedSinceTheInstallIsTheUsers) {
   }
 }
 
+// Holds a file the moment the uninstall begins to remove, after its look
+// for files in use, as a simulator started meanwhile would.
+class TakingView : public ScriptedView {
+ public:
+  std::string taken;
+  UniqueFile held;
+  void SetPointer(PointerShape shape) override {
+    if (shape == PointerShape::Hourglass && !held) {
+      held = UniqueFile(CreateFileA(taken.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr));
+    }
+    ScriptedView::SetPointer(shape);
+  }
+};
+
+// An uninstall stopped by a file held part-way has put the user's original
+// back already; the second run, once the file is let go, removes the rest
+// and leaves that original as the user's: not deleted, not named as a file
+// of the add-on's that was changed.
+TEST_F(InstallCommand, AnUninstallStoppedPartWayFinishesAndLeavesTheOriginalItPutBack) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  const std::vector<std::string> before = testing::TreeBelow(sim.Path());
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  {
+    TakingView taking;
+    taking.taken = sim / "VIDEOS\\intro.vid";
+    taking.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(state, taking), testing::ProgramEnded);
+    ASSERT_TRUE(taking.held.Valid());
+    EXPECT_EQ(taking.exitCode, kExitFailed);
+    ASSERT_EQ(taking.messages.size(), 2u);
+    EXPECT_NE(taking.messages[1].text.find(taking.taken), std::string::npos) << taking.messages[1].text;
+  }
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL"), "the user's own pilot");
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, again), testing::ProgramEnded);
+  EXPECT_EQ(again.exitCode, kExitDone);
+  EXPECT_EQ(testing::TreeBelow(sim.Path()), before);
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL"), "the user's own pilot");
+  ASSERT_EQ(again.messages.size(), 2u);
+  EXPECT_EQ(again.messages[1].text, "m32\r\n" + std::string(BuiltInText(msg::StaysPatched)) + "\r\n" +
+                                        BuiltInText(msg::StaysOff));
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
+}
+
 // Answers the install question Yes, and meanwhile takes the simulator's
 // library away: it vanishes between the install's check and its write.
 class VanishingLibraryView : public ScriptedView {
