@@ -79,6 +79,7 @@ class TakeBack : public ::testing::Test {
     RegWriteString(LocalMachine(), victimKey.Path(), "Value", "the other program's");
     RegWriteString(LocalMachine(), kRun, "Value", "C:\\their.exe");
     RegWriteString(LocalMachine(), kOtherEntry, "Value", "another program");
+    RegWriteString(LocalMachine(), kSibling, "Value", "the publisher's other product");
     simBefore = Files(sim.Path());
     victimBefore = Files(victim.Path());
     keysBefore = Keys();
@@ -91,7 +92,8 @@ class TakeBack : public ::testing::Test {
   std::vector<std::string> Keys() const {
     std::vector<std::string> keys;
     for (const std::string& key : {victimKey.Path(), victimKey.Path() + "\\Sub", std::string(kRun),
-                                   std::string(kOtherEntry), std::string(registry::kProductKey)}) {
+                                   std::string(kOtherEntry), std::string(registry::kProductKey),
+                                   std::string(kSibling)}) {
       for (const std::string& value : Values(key)) keys.push_back(key + ": " + value);
     }
     return keys;
@@ -115,6 +117,8 @@ class TakeBack : public ::testing::Test {
   static constexpr const char* kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
   static constexpr const char* kOtherEntry =
       "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Another Program";
+  // Beside the product's key, below the publisher's.
+  static constexpr const char* kSibling = "SOFTWARE\\Brem\\Another Product";
   TempFolder sim;
   TempFolder victim;
   TempFolder place;
@@ -185,6 +189,9 @@ TEST_F(TakeBack, ARecordOfAnotherPlaceIsNeverActedOn) {
        "key\t" + Hex(victimKey.Path()) + "\t1\t0\t" + Hex(victimKey.Path()) + "\nkey\t" + Hex(kOtherEntry) +
            "\t1\t0\t" + Hex(kOtherEntry) + "\nkey\t" + Hex(kRun) + "\t1\t1\t\t" + Hex(std::string("E\0v\0i\0l\0", 8)) +
            "\t1\t" + Hex(std::string("C:\\evil.exe", 12)) + "\n"},
+      {"the publisher's key above the product's, as made by the run or as it was",
+       "key\t" + Hex("SOFTWARE\\Brem") + "\t1\t0\t" + Hex("SOFTWARE\\Brem") + "\nkey\t" + Hex("SOFTWARE\\Brem") +
+           "\t1\t1\t\n"},
       {"the product's key, made to take its parents with it",
        "key\t" + Hex(registry::kProductKey) + "\t1\t0\t" + Hex("SOFTWARE") + "\n"},
   };
