@@ -338,6 +338,29 @@ TEST_F(TakeBack, AHeldFileIsLeftForTheNextTryAndEverythingElseIsUndone) {
   ExpectNothingHarmed();
 }
 
+// A key the registry will not let the take-back put back now is left for
+// the next try, as a held file is; the next try puts it back.
+TEST_F(TakeBack, AKeyThatCannotBePutBackNowIsLeftForTheNextTry) {
+  const std::string product = registry::kProductKey;
+  RegDeleteKeyTree(LocalMachine(), product);
+  keysBefore = Keys();
+  RegWriteString(LocalMachine(), product, "InstalledTo", "written by the killed run");
+  testing::CreateKey(product + "\\Held\\Deeper");
+  WriteJournal(Begin() + "key\t" + Hex(product) + "\t1\t0\t" + Hex(product) + "\n");
+  {
+    // Wine deletes a locked key that has no subkeys all the same.
+    testing::KeyLock lock(product + "\\Held");
+    const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+    EXPECT_EQ(recovery.report.inUse, std::vector<std::string>{"HKEY_LOCAL_MACHINE\\" + product});
+    EXPECT_FALSE(recovery.Clear());
+    EXPECT_TRUE(testing::FileExists(testing::JournalIn(place.Path())));
+  }
+  const Recovery again = TakeBackUnfinishedRun(place.Path());
+  EXPECT_TRUE(again.Clear());
+  EXPECT_FALSE(testing::KeyExists(product));
+  ExpectNothingHarmed();
+}
+
 // A finished run whose tidy meets a file it set aside held by another
 // program stays finished: the journal keeps only that deletion, and the
 // next start makes it and takes nothing back.
