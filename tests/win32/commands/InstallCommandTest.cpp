@@ -712,6 +712,44 @@ TEST_F(InstallCommand, TheUsersOwnFileIsKeptThroughAReinstallAndPutBackByTheUnin
   EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
 }
 
+// Over an install of the release that kept no record (its product key
+// there, no record of files), the files of disc names in the add-on's own
+// folders are taken for that release's and replaced; in the simulator's
+// folders they may as well be the user's, and are kept, for the uninstall
+// to put back. Without that key nothing there is the add-on's: a first
+// install keeps all of them.
+TEST_F(InstallCommand, OverAnEarlierReleasesInstallOnlyTheAddOnsFoldersAreItsOwn) {
+  WriteLibrary({chicago});
+  for (bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "the earlier release's key" : "no key");
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    if (earlier) {
+      ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, sim / "Mirel"));
+    }
+    sim.WriteFile("Mirel\\SCENERY\\area.bgl", "an area of a disc name");
+    sim.WriteFile("PILOTS\\pilot.mdl", "the user's own pilot");
+    SharedState caseState = state;
+    ScriptedView install;
+    install.messageAnswers = {Answer::Yes, Answer::Ok};
+
+    RunInstallCommand(caseState, install, kSpringDay, [] {});
+
+    ASSERT_TRUE(caseState.IsInstalled);
+    EXPECT_EQ(ReadFileBytes(sim / "Mirel\\SCENERY\\area.bgl"), "area");
+    EXPECT_EQ(FileExists(sim / "Mirel\\SCENERY\\area.bgl.mirel-original"), !earlier);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"pilot.mdl", "pilot.mdl.mirel-original"}));
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl.mirel-original"), "the user's own pilot");
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(caseState, uninstall), testing::ProgramEnded);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the user's own pilot");
+    EXPECT_EQ(FileExists(sim / "Mirel\\SCENERY\\area.bgl"), !earlier);
+    DeleteFileA((sim / "PILOTS\\pilot.mdl").c_str());
+    DeleteFileA((sim / "Mirel\\SCENERY\\area.bgl").c_str());
+  }
+}
+
 // A file the install placed and the user changed since, its size kept
 // (a setting edited in place) or not, is the user's now: the uninstall
 // leaves it and says so; a reinstall keeps it beside the add-on's, and the
