@@ -750,6 +750,30 @@ TEST_F(InstallCommand, OverAnEarlierReleasesInstallOnlyTheAddOnsFoldersAreItsOwn
   }
 }
 
+// A season switch over a recorded install goes by the record too: a
+// texture of the user's at a name the new season brings is kept beside
+// it, and back under its name after the uninstall.
+TEST_F(InstallCommand, ASeasonSwitchKeepsTheUsersTextureAtAnAddOnsName) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::string texture = sim / "Mirel\\TEXTURE\\u1.r8";
+  testing::WriteFileAt(texture, "the user's repaint");
+  ScriptedView switching;
+  switching.messageAnswers = {Answer::Yes, Answer::Ok};
+  state.SelectedSeason = 3;
+  state.SeasonText = state.SeasonNames[3];
+  InstallASeason(state, switching);
+  EXPECT_EQ(ReadFileBytes(texture), "summer 1");
+  EXPECT_EQ(ReadFileBytes(texture + ".mirel-original"), "the user's repaint");
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "Mirel"), (std::vector<std::string>{"TEXTURE\\", "TEXTURE\\u1.r8"}));
+  EXPECT_EQ(ReadFileBytes(texture), "the user's repaint");
+}
+
 // A file the install placed and the user changed since, its size kept
 // (a setting edited in place) or not, is the user's now: the uninstall
 // leaves it and says so; a reinstall keeps it beside the add-on's, and the
