@@ -159,6 +159,24 @@ TEST_F(Uninstall, FileHeldOpenIsNamedAndASecondRunFinishesExactly) {
   EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
 }
 
+// The release that kept no record kept the user's own file of a disc
+// name beside the add-on's, in the simulator's folders: the uninstall puts
+// it back under its own name, letter case and all. In the add-on's own
+// folders that release kept nothing: a file of such a name there is the
+// user's, and stays.
+TEST_F(Uninstall, AnEarlierReleasesKeptOriginalGoesBackUnderItsOwnName) {
+  folder.WriteFile("FS6\\PILOTS\\Mirel1.MOD.mirel-original", "the user's own mod");
+  folder.WriteFile("FS6\\Mirel\\m1.bgl.mirel-original", "the user's own notes");
+
+  UninstallToTheEnd();
+
+  Paths left = TreeAfterUninstall();
+  left.insert(left.end(), {"FS6\\PILOTS\\Mirel1.MOD", "FS6\\Mirel\\", "FS6\\Mirel\\m1.bgl.mirel-original"});
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  EXPECT_EQ(ReadFileBytes(folder / "FS6\\PILOTS\\Mirel1.MOD"), "the user's own mod");
+  EXPECT_EQ(ReadFileBytes(folder / "FS6\\Mirel\\m1.bgl.mirel-original"), "the user's own notes");
+}
+
 // Without the disc's lists no name is known as the add-on's, and the
 // release that installed it kept no record: nothing is removed, not even
 // the keys, which would leave its files for good.
