@@ -774,6 +774,35 @@ TEST_F(InstallCommand, ASeasonSwitchKeepsTheUsersTextureAtAnAddOnsName) {
   EXPECT_EQ(ReadFileBytes(texture), "the user's repaint");
 }
 
+// Two originals kept for one name, by two installs: the user's file, and
+// the add-on's that the user changed before the reinstall. The latest, the
+// file last at that name, goes back; the earlier stays where it was kept,
+// and the report says where.
+TEST_F(InstallCommand, OfTwoOriginalsKeptForOneNameTheLatestGoesBack) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  testing::WriteFileAt(sim / "PILOTS\\pilot.mdl", "the add-on's pilot, changed");
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, again, kSpringDay, [] {});
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"),
+            (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl", "pilot.mdl.mirel-original-2"}));
+
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
+  ASSERT_EQ(uninstall.messages.size(), 2u);
+  EXPECT_NE(uninstall.messages[1].text.find(
+                FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
+            std::string::npos)
+      << uninstall.messages[1].text;
+}
+
 // A file the install placed and the user changed since, its size kept
 // (a setting edited in place) or not, is the user's now: the uninstall
 // leaves it and says so; a reinstall keeps it beside the add-on's, and the
