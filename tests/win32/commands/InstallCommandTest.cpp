@@ -774,6 +774,33 @@ TEST_F(InstallCommand, ASeasonSwitchKeepsTheUsersTextureAtAnAddOnsName) {
   EXPECT_EQ(ReadFileBytes(texture), "the user's repaint");
 }
 
+// The record of an install belongs to the folder it was made in: an
+// install into another folder (chosen after the low-space warning, say)
+// is refused until that one is uninstalled, and changes nothing.
+TEST_F(InstallCommand, AnInstallIntoAnotherFolderThanTheRecordedOneIsRefused) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::vector<std::string> installed = testing::TreeWithBytes(sim.Path());
+  const std::string library = Library();
+  const std::vector<std::string> product = testing::KeyValues(registry::kProductKey);
+  SharedState elsewhere = state;
+  elsewhere.InstallDir = sim / "Other\\Mirel";
+  ScriptedView refused;
+  refused.messageAnswers = {Answer::Ok};
+
+  RunInstallCommand(elsewhere, refused, kSpringDay, [] {});
+
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_EQ(refused.messages[0].text,
+            FillIn(BuiltInText(msg::InstalledElsewhere), {sim / "Mirel", sim / "Other\\Mirel"}));
+  EXPECT_EQ(refused.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), installed);
+  EXPECT_EQ(Library(), library);
+  EXPECT_EQ(testing::KeyValues(registry::kProductKey), product);
+}
+
 // Two originals kept for one name, by two installs: the user's file, and
 // the add-on's that the user changed before the reinstall. The latest, the
 // file last at that name, goes back; the earlier stays where it was kept,
