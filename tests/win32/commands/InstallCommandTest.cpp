@@ -615,6 +615,26 @@ TEST_F(InstallCommand, AFileInUseIsToldBeforeAnythingChanges) {
   }
 }
 
+// A reinstall replaces the season's textures too: one the simulator holds
+// is named before anything changes, like any other file.
+TEST_F(InstallCommand, ASeasonsTextureInUseIsToldBeforeAReinstallChangesAnything) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::vector<std::string> installed = testing::TreeWithBytes(sim.Path());
+  const std::string texture = sim / ("Mirel\\TEXTURE\\" + state.Files.SpringList.back());
+  UniqueFile holder(CreateFileA(texture.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(holder.Valid());
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Cancel};
+  RunInstallCommand(state, again, kSpringDay, [] {});
+  ASSERT_EQ(again.messages.size(), 2u);
+  EXPECT_EQ(again.messages[1].text, FillIn(BuiltInText(msg::FileInUse), {texture}));
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), installed);
+}
+
 // However the simulator's folder was recorded, the paths the install names
 // have single backslashes.
 TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) {
