@@ -131,6 +131,7 @@ void InstallASeason(SharedState& state, MainView& view) {
       throw Failure(ErrorCode::PermissionDenied, std::string("recording the season in the registry: HKEY_LOCAL_MACHINE\\") +
                                                      registry::kProductKey + "\\" + registry::kSeason);
     }
+    RunStepDone("registry value", registry::kSeason);
     InstalledRecord after;
     transaction.Finish(after);
   } catch (const CopyCancelled&) {

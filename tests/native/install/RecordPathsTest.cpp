@@ -4,6 +4,7 @@
 #include <string>
 
 #include "install/RecordPaths.h"
+#include "settings/RegistryLayout.h"
 
 namespace mirel {
 namespace {
@@ -112,6 +113,24 @@ TEST(RecordPaths, KeptNamesBelongToTheirOriginal) {
       {original, false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsKeptNameOf(original, c.kept), c.belongs) << c.kept;
+}
+
+TEST(RecordPaths, OnlyTheProductsKeyAndItsUninstallEntryAreItsOwn) {
+  const struct {
+    std::string key;
+    bool own;
+  } cases[] = {
+      {registry::kProductKey, true},
+      {"software\\brem\\scenery mirel", true},
+      {registry::kUninstallKey, true},
+      {"SOFTWARE\\Brem", false},
+      {"SOFTWARE", false},
+      {std::string(registry::kProductKey) + "\\Sub", false},
+      {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", false},
+      {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsOwnKey(c.key), c.own) << c.key;
 }
 
 // The program's place holds the launcher that uninstalls, its language

@@ -1,7 +1,7 @@
 // The install and the season switch on a drive that fills up while they
 // copy: run by full_drive_test.sh, which names a small drive of its own in
 // MIREL_FULL_DRIVE. Whatever was on the drive, and in the registry, must
-// be exactly as before.
+// be exactly as before. The same drive holds an add-on put at its root.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 
 #include "commands/InstallCommand.h"
 #include "commands/SeasonCommand.h"
+#include "commands/UninstallCommand.h"
+#include "common/ExitCodes.h"
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
@@ -121,6 +123,38 @@ TEST_F(FullDrive, ASeasonSwitchThatRunsOutOfRoomLeavesEverythingAsItWas) {
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   EXPECT_EQ(Everything(), before);
   EXPECT_EQ(view.messages.size(), 1u);
+}
+
+// The low-space warning lets the user put the add-on on another drive,
+// where its folder may be the drive's own "Mirel": installed there (on a
+// winter day, whose few bytes the drive holds), it is held, checked and
+// recorded from that drive's root, and the uninstall removes it whole.
+TEST_F(FullDrive, AnAddOnAtTheRootOfAnotherDriveInstallsAndUninstalls) {
+  TempFolder simulator;
+  for (const char* folder : {"scenery", "PILOTS", "VIDEOS", "ADV", "ADV\\WAV"}) simulator.MakeFolder(folder);
+  simulator.WriteFile("scenery\\munich.bgl", "0123456789");
+  simulator.WriteFile("scenery\\world.vis",
+                      testing::LibraryFileWithEntries({{20, 1, "C:\\FS6\\SCENERY\\*.bgl", "Chicago"}}));
+  const std::vector<std::string> before = testing::TreeBelow(simulator.Path());
+  RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+  state.SimDir = simulator.Path();
+  state.InstallDir = Drive() + "\\Mirel";
+  PrepareLibraryEntry(state);
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+
+  RunInstallCommand(state, view, {2027, 1, 15}, [] {});
+
+  ASSERT_TRUE(state.IsInstalled);
+  EXPECT_EQ(testing::TreeBelow(Drive() + "\\Mirel"),
+            (std::vector<std::string>{"SCENERY\\", "SCENERY\\area.bgl", "TEXTURE\\", "TEXTURE\\t1.r8",
+                                      "TEXTURE\\w1.r8"}));
+  testing::ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(uninstall.exitCode, kExitDone);
+  EXPECT_EQ(GetFileAttributesA((Drive() + "\\Mirel").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(testing::TreeBelow(simulator.Path()), before);
+  EXPECT_FALSE(testing::FileExists(place.Path()));
 }
 
 }  // namespace

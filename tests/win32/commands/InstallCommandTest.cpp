@@ -246,11 +246,15 @@ struct InstallDay {
 
 void PrintTo(const InstallDay& day, std::ostream* out) { *out << day.name; }
 
+// Each day on which one season turns into the next, on both sides.
 const InstallDay kInstallDays[] = {
     {"FirstDayOfWinter", {2026, 12, 21}, 1, "WINTER", "w", "m10"},
+    {"LastDayOfWinter", {2027, 3, 20}, 1, "WINTER", "w", "m10"},
     {"FirstDayOfSpring", {2027, 3, 21}, 2, "SPRING", "s", "m7"},
     {"LastDayOfSpring", {2027, 6, 20}, 2, "SPRING", "s", "m7"},
     {"FirstDayOfSummer", {2027, 6, 21}, 3, "SUMMER", "u", "m8"},
+    {"LastDayOfSummer", {2027, 9, 20}, 3, "SUMMER", "u", "m8"},
+    {"FirstDayOfFall", {2027, 9, 21}, 4, "FALL", "f", "m9"},
     {"LastDayOfFall", {2027, 12, 20}, 4, "FALL", "f", "m9"},
 };
 
@@ -369,6 +373,43 @@ TEST_P(InstallOn, YesInstallsRegistersRecordsAndShowsTheSeasonScreen) {
   EXPECT_EQ(view.background, "seas_off.bmp");
   EXPECT_EQ(state.SelectedSeason, day.season);
   EXPECT_EQ(state.Lang.CurrentLanguage, kLanguage);
+}
+
+// Installed on that day, switched to each of the other seasons in turn,
+// then uninstalled: every texture of every season the add-on had goes, and
+// the simulator is as it was but for what stays on purpose.
+TEST_P(InstallOn, TheUninstallTakesTheTexturesOfEverySeasonItHad) {
+  const InstallDay& day = GetParam();
+  WriteLibrary({oldRelease, chicago});
+  const std::vector<std::string> before = testing::TreeBelow(sim.Path());
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, day.date, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  for (int16_t s = 1; s <= 4; ++s) {
+    if (s == day.season) continue;
+    SCOPED_TRACE(s);
+    ScriptedView switching;
+    switching.messageAnswers = {Answer::Yes, Answer::Ok};
+    state.SelectedSeason = s;
+    state.SeasonText = state.SeasonNames[static_cast<size_t>(s)];
+    InstallASeason(state, switching);
+    EXPECT_EQ(ReadValue(registry::kProductKey, "Season"), std::to_string(s));
+  }
+  for (const char* prefix : {"w", "s", "u", "f"}) {
+    EXPECT_TRUE(FileExists(sim / (std::string("Mirel\\TEXTURE\\") + prefix + "2.r8"))) << prefix;
+  }
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(uninstall.exitCode, kExitDone);
+  EXPECT_EQ(testing::TreeBelow(sim.Path()), before);
+  EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+  LibraryEntry oldOff = oldRelease;
+  oldOff.Active = 0;
+  EXPECT_EQ(Library(), LibraryFileWithEntries({oldOff, chicago}));
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
+  EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+  EXPECT_FALSE(FileExists(place.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, InstallOn, ::testing::ValuesIn(kInstallDays),
@@ -574,6 +615,26 @@ TEST_F(InstallCommand, AFileInUseIsToldBeforeAnythingChanges) {
   }
 }
 
+// A reinstall replaces the season's textures too: one the simulator holds
+// is named before anything changes, like any other file.
+TEST_F(InstallCommand, ASeasonsTextureInUseIsToldBeforeAReinstallChangesAnything) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::vector<std::string> installed = testing::TreeWithBytes(sim.Path());
+  const std::string texture = sim / ("Mirel\\TEXTURE\\" + state.Files.SpringList.back());
+  UniqueFile holder(CreateFileA(texture.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(holder.Valid());
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Cancel};
+  RunInstallCommand(state, again, kSpringDay, [] {});
+  ASSERT_EQ(again.messages.size(), 2u);
+  EXPECT_EQ(again.messages[1].text, FillIn(BuiltInText(msg::FileInUse), {texture}));
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), installed);
+}
+
 // However the simulator's folder was recorded, the paths the install names
 // have single backslashes.
 TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) {
@@ -669,6 +730,218 @@ TEST_F(InstallCommand, TheUsersOwnFileIsKeptThroughAReinstallAndPutBackByTheUnin
   // The patch stays, and no copy of the old munich.bgl was kept.
   EXPECT_EQ(testing::TreeBelow(sim / "scenery"), (std::vector<std::string>{"munich.bgl", "world.vis"}));
   EXPECT_EQ(ReadFileBytes(sim / "scenery\\munich.bgl"), "PATCH56789");
+}
+
+// Over an install of the release that kept no record (its product key
+// there, no record of files), the files of disc names in the add-on's own
+// folders are taken for that release's and replaced; in the simulator's
+// folders they may as well be the user's, and are kept, for the uninstall
+// to put back. Without that key nothing there is the add-on's: a first
+// install keeps all of them.
+TEST_F(InstallCommand, OverAnEarlierReleasesInstallOnlyTheAddOnsFoldersAreItsOwn) {
+  WriteLibrary({chicago});
+  for (bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "the earlier release's key" : "no key");
+    RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+    if (earlier) {
+      ASSERT_TRUE(RegWriteString(LocalMachine(), registry::kProductKey, registry::kInstalledTo, sim / "Mirel"));
+    }
+    sim.WriteFile("Mirel\\SCENERY\\area.bgl", "an area of a disc name");
+    sim.WriteFile("PILOTS\\pilot.mdl", "the user's own pilot");
+    SharedState caseState = state;
+    ScriptedView install;
+    install.messageAnswers = {Answer::Yes, Answer::Ok};
+
+    RunInstallCommand(caseState, install, kSpringDay, [] {});
+
+    ASSERT_TRUE(caseState.IsInstalled);
+    EXPECT_EQ(ReadFileBytes(sim / "Mirel\\SCENERY\\area.bgl"), "area");
+    EXPECT_EQ(FileExists(sim / "Mirel\\SCENERY\\area.bgl.mirel-original"), !earlier);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"pilot.mdl", "pilot.mdl.mirel-original"}));
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl.mirel-original"), "the user's own pilot");
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(caseState, uninstall), testing::ProgramEnded);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the user's own pilot");
+    EXPECT_EQ(FileExists(sim / "Mirel\\SCENERY\\area.bgl"), !earlier);
+    DeleteFileA((sim / "PILOTS\\pilot.mdl").c_str());
+    DeleteFileA((sim / "Mirel\\SCENERY\\area.bgl").c_str());
+  }
+}
+
+// A season switch over a recorded install goes by the record too: a
+// texture of the user's at a name the new season brings is kept beside
+// it, and back under its name after the uninstall.
+TEST_F(InstallCommand, ASeasonSwitchKeepsTheUsersTextureAtAnAddOnsName) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::string texture = sim / "Mirel\\TEXTURE\\u1.r8";
+  testing::WriteFileAt(texture, "the user's repaint");
+  ScriptedView switching;
+  switching.messageAnswers = {Answer::Yes, Answer::Ok};
+  state.SelectedSeason = 3;
+  state.SeasonText = state.SeasonNames[3];
+  InstallASeason(state, switching);
+  EXPECT_EQ(ReadFileBytes(texture), "summer 1");
+  EXPECT_EQ(ReadFileBytes(texture + ".mirel-original"), "the user's repaint");
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "Mirel"), (std::vector<std::string>{"TEXTURE\\", "TEXTURE\\u1.r8"}));
+  EXPECT_EQ(ReadFileBytes(texture), "the user's repaint");
+}
+
+// The record of an install belongs to the folder it was made in: an
+// install into another folder (chosen after the low-space warning, say)
+// is refused until that one is uninstalled, and changes nothing.
+TEST_F(InstallCommand, AnInstallIntoAnotherFolderThanTheRecordedOneIsRefused) {
+  WriteLibrary({chicago});
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  const std::vector<std::string> installed = testing::TreeWithBytes(sim.Path());
+  const std::string library = Library();
+  const std::vector<std::string> product = testing::KeyValues(registry::kProductKey);
+  SharedState elsewhere = state;
+  elsewhere.InstallDir = sim / "Other\\Mirel";
+  ScriptedView refused;
+  refused.messageAnswers = {Answer::Ok};
+
+  RunInstallCommand(elsewhere, refused, kSpringDay, [] {});
+
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_EQ(refused.messages[0].text,
+            FillIn(BuiltInText(msg::InstalledElsewhere), {sim / "Mirel", sim / "Other\\Mirel"}));
+  EXPECT_EQ(refused.messages[0].style, BoxStyle::Critical | BoxStyle::Ok);
+  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), installed);
+  EXPECT_EQ(Library(), library);
+  EXPECT_EQ(testing::KeyValues(registry::kProductKey), product);
+}
+
+// Two originals kept for one name, by two installs: the user's file, and
+// the add-on's that the user changed before the reinstall. The latest, the
+// file last at that name, goes back; the earlier stays where it was kept,
+// and the report says where.
+TEST_F(InstallCommand, OfTwoOriginalsKeptForOneNameTheLatestGoesBack) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  testing::WriteFileAt(sim / "PILOTS\\pilot.mdl", "the add-on's pilot, changed");
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, again, kSpringDay, [] {});
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"),
+            (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl", "pilot.mdl.mirel-original-2"}));
+
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
+  ASSERT_EQ(uninstall.messages.size(), 2u);
+  EXPECT_NE(uninstall.messages[1].text.find(
+                FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
+            std::string::npos)
+      << uninstall.messages[1].text;
+}
+
+// A file the install placed and the user changed since, its size kept
+// (a setting edited in place) or not, is the user's now: the uninstall
+// leaves it and says so; a reinstall keeps it beside the add-on's, and the
+// uninstall puts it back.
+TEST_F(InstallCommand, AFileTheUserChangedSinceTheInstallIsTheUsers) {
+  WriteLibrary({chicago});
+  const std::string pilot = sim / "PILOTS\\pilot.mdl";
+  const std::string area = sim / "Mirel\\SCENERY\\area.bgl";
+  for (bool reinstall : {false, true}) {
+    SCOPED_TRACE(reinstall ? "reinstalled, then uninstalled" : "uninstalled");
+    ScriptedView install;
+    install.messageAnswers = {Answer::Yes, Answer::Ok};
+    RunInstallCommand(state, install, kSpringDay, [] {});
+    ASSERT_EQ(ReadFileBytes(pilot), "pilot");
+    testing::WriteFileAt(pilot, "PILOT");
+    testing::WriteFileAt(area, "the user's area");
+    if (reinstall) {
+      ScriptedView again;
+      again.messageAnswers = {Answer::Yes, Answer::Ok};
+      RunInstallCommand(state, again, kSpringDay, [] {});
+      EXPECT_EQ(ReadFileBytes(pilot), "pilot");
+      EXPECT_EQ(ReadFileBytes(pilot + ".mirel-original"), "PILOT");
+      EXPECT_EQ(ReadFileBytes(area + ".mirel-original"), "the user's area");
+    }
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+    EXPECT_EQ(uninstall.exitCode, kExitDone);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(pilot), "PILOT");
+    EXPECT_EQ(testing::TreeBelow(sim / "Mirel"), (std::vector<std::string>{"SCENERY\\", "SCENERY\\area.bgl"}));
+    EXPECT_EQ(ReadFileBytes(area), "the user's area");
+    ASSERT_EQ(uninstall.messages.size(), 2u);
+    for (const std::string& changed : {pilot, area}) {
+      EXPECT_EQ(uninstall.messages[1].text.find(FillIn(BuiltInText(msg::UninstallKeptChanged), {changed})) !=
+                    std::string::npos,
+                !reinstall)
+          << uninstall.messages[1].text;
+    }
+    for (const std::string& left : {pilot, area}) DeleteOneFile(left);
+  }
+}
+
+// Holds a file the moment the uninstall begins to remove, after its look
+// for files in use, as a simulator started meanwhile would.
+class TakingView : public ScriptedView {
+ public:
+  std::string taken;
+  UniqueFile held;
+  void SetPointer(PointerShape shape) override {
+    if (shape == PointerShape::Hourglass && !held) {
+      held = UniqueFile(CreateFileA(taken.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr));
+    }
+    ScriptedView::SetPointer(shape);
+  }
+};
+
+// An uninstall stopped by a file held part-way has put the user's original
+// back already; the second run, once the file is let go, removes the rest
+// and leaves that original as the user's: not deleted, not named as a file
+// of the add-on's that was changed.
+TEST_F(InstallCommand, AnUninstallStoppedPartWayFinishesAndLeavesTheOriginalItPutBack) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  const std::vector<std::string> before = testing::TreeBelow(sim.Path());
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  ASSERT_TRUE(state.IsInstalled);
+  {
+    TakingView taking;
+    taking.taken = sim / "VIDEOS\\intro.vid";
+    taking.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(state, taking), testing::ProgramEnded);
+    ASSERT_TRUE(taking.held.Valid());
+    EXPECT_EQ(taking.exitCode, kExitFailed);
+    ASSERT_EQ(taking.messages.size(), 2u);
+    EXPECT_NE(taking.messages[1].text.find(taking.taken), std::string::npos) << taking.messages[1].text;
+  }
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL"), "the user's own pilot");
+  EXPECT_TRUE(KeyExists(registry::kUninstallKey));
+
+  ScriptedView again;
+  again.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, again), testing::ProgramEnded);
+  EXPECT_EQ(again.exitCode, kExitDone);
+  EXPECT_EQ(testing::TreeBelow(sim.Path()), before);
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL"), "the user's own pilot");
+  ASSERT_EQ(again.messages.size(), 2u);
+  EXPECT_EQ(again.messages[1].text, "m32\r\n" + std::string(BuiltInText(msg::StaysPatched)) + "\r\n" +
+                                        BuiltInText(msg::StaysOff));
+  EXPECT_FALSE(KeyExists(registry::kProductKey));
 }
 
 // Answers the install question Yes, and meanwhile takes the simulator's

@@ -85,7 +85,15 @@ void ClearBoxes() { DeleteFileA(kFolders.Log().c_str()); }
 // install, after it, after the switch to summer, after the uninstall.
 struct References {
   State before, installed, switched, uninstalled;
+  // The uninstall's last box: what it removed, and nothing it names as
+  // left.
+  std::string uninstallReport;
 };
+
+std::string LastBox() {
+  const std::vector<std::string> boxes = Boxes();
+  return boxes.empty() ? std::string("(no box)") : boxes.back();
+}
 
 References Make() {
   References r;
@@ -95,8 +103,10 @@ References Make() {
   r.installed = WholeRunState(kFolders);
   EXPECT_EQ(Start("season"), 0u);
   r.switched = WholeRunState(kFolders);
+  ClearBoxes();
   EXPECT_EQ(Start("uninstall"), 0u);
   r.uninstalled = WholeRunState(kFolders);
+  r.uninstallReport = LastBox();
   return r;
 }
 
@@ -121,6 +131,7 @@ const KillPoint kKillPoints[] = {
     {"JustBeforeTheEnd", "install", "done", 1, true},
     {"SwitchBetweenTheTwoRenamesOfAReplace", "season", "set aside", 1, false},
     {"SwitchAfterAReplace", "season", "replaced", 1, false},
+    {"SwitchAfterTheSeasonIsRecorded", "season", "registry value", 1, false},
     {"SwitchJustBeforeTheEnd", "season", "done", 1, true},
     {"UninstallAfterAFileIsDeleted", "uninstall", "deleted", 2, false},
     {"UninstallAsAnOriginalGoesBack", "uninstall", "restoring", 1, false},
@@ -173,8 +184,10 @@ TEST_P(KilledRun, TheNextStartAndEveryRunAfterItEndAsWithoutTheKill) {
     ASSERT_EQ(Start("season"), 0u);
     EXPECT_STATE(WholeRunState(kFolders), reference.switched);
   }
+  ClearBoxes();
   ASSERT_EQ(Start("uninstall"), 0u);
   EXPECT_STATE(WholeRunState(kFolders), reference.uninstalled);
+  EXPECT_EQ(LastBox(), reference.uninstallReport);
 }
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, KilledRun, ::testing::ValuesIn(kKillPoints),

@@ -9,7 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "commands/InstallCommand.h"
 #include "commands/UninstallCommand.h"
+#include "common/Failure.h"
+#include "FailureCode.h"
+#include "install/FileTransaction.h"
+#include "install/SourceLists.h"
+#include "platform/FileSystem.h"
+#include "ScratchRun.h"
 #include "common/MessageStyle.h"
 #include "InstalledLayout.h"
 #include "i18n/BuiltInTexts.h"
@@ -188,6 +195,73 @@ TEST_F(LinkedUninstall, AFileLinkBearingADiscNameIsNeverDeletedThrough) {
   }
   // The folders that hold the links stay.
   EXPECT_TRUE(ListingFinds(state.InstallDir + "\\SCENERY", ListKind::FoldersOnly));
+}
+
+// A link put at a name the run writes after the look before the run (the
+// simulator's folders are often anyone's to change) is met by the copy
+// itself: the run fails there and is taken back, and neither the link nor
+// the file it leads to moves or changes, staged or placed at once.
+TEST_F(LinkedUninstall, ACopyNeverPutsItsFileInThePlaceOfALink) {
+  const std::string sim = Case("copy") + "\\FS6";
+  const std::string link = sim + "\\PILOTS\\pilot.mdl";
+  ASSERT_TRUE(IsLink(link));
+  testing::TempFolder disc;
+  disc.WriteFile("pilot.mdl", "the add-on's pilot");
+  for (bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged" : "at once");
+    FileTransaction run(testing::RunIn(place.Path(), sim), InstalledRecord());
+    const auto none = [](uint64_t) {};
+    const testing::RaisedFailure failure = testing::FailureOf([&] {
+      if (staged) {
+        run.StageCopy(disc / "pilot.mdl", link, none);
+        run.Commit();
+      } else {
+        run.CopyInPlace(disc / "pilot.mdl", link, none);
+        run.SettleCopy();
+      }
+    });
+    EXPECT_EQ(failure.code, ErrorCode::PathFileAccessError) << failure.text;
+    EXPECT_TRUE(run.RollBack().Complete());
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(testing::TreeBelow(sim + "\\PILOTS"), std::vector<std::string>{"pilot.mdl"});
+    EXPECT_EQ(ReadFileBytes(link), "the user's own pilot.mdl");
+  }
+}
+
+// The same link found by the install's look before it changes anything:
+// a box names it, and nothing is copied, written or recorded.
+TEST_F(LinkedUninstall, TheInstallRefusesALinkAtANameItWritesBeforeAnythingChanges) {
+  const std::string sim = Case("copy") + "\\FS6";
+  const std::string link = sim + "\\PILOTS\\pilot.mdl";
+  ASSERT_TRUE(IsLink(link));
+  for (const char* folder : {"\\scenery", "\\VIDEOS", "\\ADV", "\\ADV\\WAV"}) {
+    CreateDirectoryA((sim + folder).c_str(), nullptr);
+  }
+  testing::WriteFileAt(sim + "\\scenery\\munich.bgl", "0123456789");
+  testing::WriteFileAt(sim + "\\scenery\\world.vis", testing::LibraryFileWithEntries(testing::OtherAreas()));
+  testing::TempFolder disc;
+  disc.WriteFile("SCENERY\\area.bgl", "area");
+  disc.WriteFile("MOD\\pilot.mdl", "the add-on's pilot");
+  disc.WriteFile("mun_ptc.bin", "PATCH");
+  RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
+  const std::vector<std::string> before = testing::TreeBelow(sim);
+  state.SourceDir = disc.Path() + "\\";
+  state.SimDir = sim;
+  state.InstallDir = sim + "\\Mirel";
+  state.ProgramPlace = place.Path();
+  ListSourceFolders(state.Files, state.SourceDir);
+  PrepareLibraryEntry(state);
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+
+  RunInstallCommand(state, view, {2027, 4, 15}, [] {});
+
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[1].text, FillIn(BuiltInText(msg::NoLinks), {link}));
+  EXPECT_EQ(testing::TreeBelow(sim), before);
+  EXPECT_EQ(ReadFileBytes(sim + "\\scenery\\munich.bgl"), "0123456789");
+  EXPECT_FALSE(testing::KeyExists(registry::kProductKey));
+  EXPECT_TRUE(testing::TreeBelow(place.Path()).empty());
+  EXPECT_FALSE(state.IsInstalled);
 }
 
 TEST_F(LinkedUninstall, ALinkThatLeadsNowhereGivesWayToTheFolder) {

@@ -159,6 +159,24 @@ TEST_F(Uninstall, FileHeldOpenIsNamedAndASecondRunFinishesExactly) {
   EXPECT_EQ(ReadFileBytes(WorldVis()), LibraryFileWithEntries(OtherAreas()));
 }
 
+// The release that kept no record kept the user's own file of a disc
+// name beside the add-on's, in the simulator's folders: the uninstall puts
+// it back under its own name, letter case and all. In the add-on's own
+// folders that release kept nothing: a file of such a name there is the
+// user's, and stays.
+TEST_F(Uninstall, AnEarlierReleasesKeptOriginalGoesBackUnderItsOwnName) {
+  folder.WriteFile("FS6\\PILOTS\\Mirel1.MOD.mirel-original", "the user's own mod");
+  folder.WriteFile("FS6\\Mirel\\m1.bgl.mirel-original", "the user's own notes");
+
+  UninstallToTheEnd();
+
+  Paths left = TreeAfterUninstall();
+  left.insert(left.end(), {"FS6\\PILOTS\\Mirel1.MOD", "FS6\\Mirel\\", "FS6\\Mirel\\m1.bgl.mirel-original"});
+  EXPECT_EQ(TreeBelow(folder.Path()), Sorted(left));
+  EXPECT_EQ(ReadFileBytes(folder / "FS6\\PILOTS\\Mirel1.MOD"), "the user's own mod");
+  EXPECT_EQ(ReadFileBytes(folder / "FS6\\Mirel\\m1.bgl.mirel-original"), "the user's own notes");
+}
+
 // Without the disc's lists no name is known as the add-on's, and the
 // release that installed it kept no record: nothing is removed, not even
 // the keys, which would leave its files for good.
@@ -412,6 +430,32 @@ TEST_F(Uninstall, AKeyThatCannotBeRemovedIsAFailureAndTheProductKeyStaysUntilThe
   }
 }
 
+// An install of the release that kept no record, made in each season: its
+// textures are those of the season's list, whichever it is, and all of
+// them go. The other seasons' names are on the disc but were never
+// copied.
+class UninstallOfAnEarlierInstall : public UninstallBase, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(UninstallOfAnEarlierInstall, MadeInAnySeasonTakesThatSeasonsTextures) {
+  const int16_t season = GetParam();
+  for (int16_t s = 1; s <= 4; ++s) state.Files.ByIndex(s) = {"never" + std::to_string(s) + ".bmp"};
+  state.Files.ByIndex(season) = {"t2.bmp"};
+
+  UninstallToTheEnd();
+
+  EXPECT_EQ(view.exitCode, kExitDone);
+  EXPECT_EQ(TreeBelow(folder.Path()), TreeAfterUninstall());
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[1].text, WithWhatStays("Scenery Mirel is removed."));
+}
+
+std::string SeasonName(const ::testing::TestParamInfo<int16_t>& info) {
+  static const char* const kNames[] = {"", "Winter", "Spring", "Summer", "Fall"};
+  return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, UninstallOfAnEarlierInstall, ::testing::Values(1, 2, 3, 4), SeasonName);
+
 // The states in which an uninstall may find an installation, and what is
 // left of it beyond what a complete uninstall leaves.
 struct Situation {
@@ -439,6 +483,15 @@ const Situation kSituations[] = {
        for (const char* dir : {"FS6\\Mirel\\SCENERY", "FS6\\Mirel\\TEXTURE", "FS6\\Mirel"}) {
          ASSERT_TRUE(RemoveDirectoryA((f / dir).c_str()));
        }
+     },
+     {},
+     {}},
+    // Made read-only since (the user, or a tool that marks what it backs
+    // up): still the add-on's by its bytes, and removed as such.
+    {"ReadOnlyAddOnFilesAreRemoved",
+     [](const TempFolder& f, SharedState&) {
+       f.SetAttributes("FS6\\PILOTS\\mirel1.mod", FILE_ATTRIBUTE_READONLY);
+       f.SetAttributes("FS6\\Mirel\\SCENERY\\a.bgl", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
      },
      {},
      {}},

@@ -2,8 +2,8 @@
 # Runs the uninstall over links: Unix symbolic links (what Wine shows a
 # Windows program as links) for the add-on's folder, its SCENERY and its
 # TEXTURE to folders that hold the user's own files, links bearing the
-# disc's names to files of the user's, and links that lead nowhere where
-# the folders belong. A Windows program cannot make them under Wine 8
+# disc's names to files of the user's (in the add-on's folders, and in
+# PILOTS for a copy), and links that lead nowhere where the folders belong. A Windows program cannot make them under Wine 8
 # (CreateSymbolicLinkA succeeds and makes nothing), so they are made here,
 # one case to a folder; the program then installs into them, uninstalls
 # and installs again. Afterwards this script checks what the program cannot
@@ -41,6 +41,11 @@ own "$work/files/own/three.bmp"
 ln -s ../../own/one.bgl "$work/files/FS6/Mirel/m1.bgl"
 ln -s "$work/files/own/two.bgl" "$work/files/FS6/Mirel/SCENERY/a.bgl"
 ln -s "$work/files/own/three.bmp" "$work/files/FS6/Mirel/TEXTURE/t1.bmp"
+# A link bearing a disc name in the simulator's PILOTS, for a run that
+# meets it only once it copies.
+mkdir -p "$work/copy/FS6/PILOTS"
+own "$work/copy/own/pilot.mdl"
+ln -s ../../own/pilot.mdl "$work/copy/FS6/PILOTS/pilot.mdl"
 # Links that lead nowhere: the add-on's folder; its SCENERY and TEXTURE.
 mkdir -p "$work/dead/FS6" "$work/deadsub/FS6/Mirel"
 ln -s "$work/dead/gone" "$work/dead/FS6/Mirel"

@@ -276,6 +276,45 @@ TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
   }
 }
 
+// Puts a file of the user's at a name the copy will write, once the copy
+// has begun and the target folder has been listed.
+class ArrivingView : public WatchingView {
+ public:
+  std::string arriving;
+  void KeepAlive() override {
+    WatchingView::KeepAlive();
+    if (moments.size() == 2) testing::WriteFileAt(arriving, "the user's, put here meanwhile");
+  }
+};
+
+// A file put at a name after the run listed its folder is met by the
+// rename, which will not replace it: kept as any file found there, never
+// lost and never a failure of the run.
+TEST_F(CopyFiles, AFileThatAppearsDuringTheCopyIsKept) {
+  for (const auto& c : kPlacings) {
+    SCOPED_TRACE(c.what);
+    disc.WriteFile("SCENERY\\a.bgl", "a");
+    disc.WriteFile("SCENERY\\b.bgl", "b");
+    ArrivingView arriving;
+    arriving.targetFolder = target;
+    arriving.arriving = target + "b.bgl";
+    FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
+    {
+      CopyProgress progress(arriving, BytesToCopy({"a.bgl", "b.bgl"}, source));
+      CopyFileList(state, arriving, {"a.bgl", "b.bgl"}, source, target, transaction, progress, Replaced::ByRecord,
+                   c.placing);
+    }
+    transaction.Commit();
+    InstalledRecord installed;
+    transaction.Finish(installed);
+    EXPECT_EQ(testing::TreeBelow(target), (std::vector<std::string>{"a.bgl", "b.bgl", "b.bgl.mirel-original"}));
+    EXPECT_EQ(ReadFileBytes(target + "b.bgl"), "b");
+    EXPECT_EQ(ReadFileBytes(target + "b.bgl.mirel-original"), "the user's, put here meanwhile");
+    ASSERT_EQ(installed.KeptFor(target + "b.bgl").size(), 1u);
+    for (const char* name : {"a.bgl", "b.bgl", "b.bgl.mirel-original"}) DeleteOneFile(target + name);
+  }
+}
+
 // Every length arrives byte for byte, and the record's sum of each file is
 // the sum of its bytes, summed afresh from the file: the sums are computed
 // on a thread of their own while the next file is copied, from two blocks

@@ -16,6 +16,7 @@
 #include "install/RecordFormat.h"
 #include "platform/Checksum.h"
 #include "platform/Handles.h"
+#include "platform/Listing.h"
 #include "platform/Registry.h"
 #include "RegistryProbe.h"
 #include "SavedRegistryKey.h"
@@ -78,6 +79,7 @@ class TakeBack : public ::testing::Test {
     RegWriteString(LocalMachine(), victimKey.Path(), "Value", "the other program's");
     RegWriteString(LocalMachine(), kRun, "Value", "C:\\their.exe");
     RegWriteString(LocalMachine(), kOtherEntry, "Value", "another program");
+    RegWriteString(LocalMachine(), kSibling, "Value", "the publisher's other product");
     simBefore = Files(sim.Path());
     victimBefore = Files(victim.Path());
     keysBefore = Keys();
@@ -90,7 +92,8 @@ class TakeBack : public ::testing::Test {
   std::vector<std::string> Keys() const {
     std::vector<std::string> keys;
     for (const std::string& key : {victimKey.Path(), victimKey.Path() + "\\Sub", std::string(kRun),
-                                   std::string(kOtherEntry), std::string(registry::kProductKey)}) {
+                                   std::string(kOtherEntry), std::string(registry::kProductKey),
+                                   std::string(kSibling)}) {
       for (const std::string& value : Values(key)) keys.push_back(key + ": " + value);
     }
     return keys;
@@ -114,6 +117,8 @@ class TakeBack : public ::testing::Test {
   static constexpr const char* kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
   static constexpr const char* kOtherEntry =
       "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Another Program";
+  // Beside the product's key, below the publisher's.
+  static constexpr const char* kSibling = "SOFTWARE\\Brem\\Another Product";
   TempFolder sim;
   TempFolder victim;
   TempFolder place;
@@ -172,6 +177,9 @@ TEST_F(TakeBack, ARecordOfAnotherPlaceIsNeverActedOn) {
            "\tkept\n"},
       {"a file of the user's named like a temporary, not the copy the journal says",
        "create\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\mir0001.tmp\t8\t" + SumOf("settings") + "\n"},
+      {"a file of the user's named like a placeholder, not the file the run set aside there",
+       "replace\t" + s + "\\PILOTS\\mirel.cfg\t" + s + "\\PILOTS\\mir0001.tmp\t8\t1\t" + s +
+           "\\PILOTS\\mir0008.tmp\t8\t" + SumOf("settings") + "\tdiscarded\n"},
       {"the user's file taken for one the program placed",
        "create\t" + s + "\\PILOTS\\users-plane.air\t" + s + "\\PILOTS\\mir0006.tmp\t16\t" + std::string(64, 'A') +
            "\n"},
@@ -181,6 +189,9 @@ TEST_F(TakeBack, ARecordOfAnotherPlaceIsNeverActedOn) {
        "key\t" + Hex(victimKey.Path()) + "\t1\t0\t" + Hex(victimKey.Path()) + "\nkey\t" + Hex(kOtherEntry) +
            "\t1\t0\t" + Hex(kOtherEntry) + "\nkey\t" + Hex(kRun) + "\t1\t1\t\t" + Hex(std::string("E\0v\0i\0l\0", 8)) +
            "\t1\t" + Hex(std::string("C:\\evil.exe", 12)) + "\n"},
+      {"the publisher's key above the product's, as made by the run or as it was",
+       "key\t" + Hex("SOFTWARE\\Brem") + "\t1\t0\t" + Hex("SOFTWARE\\Brem") + "\nkey\t" + Hex("SOFTWARE\\Brem") +
+           "\t1\t1\t\n"},
       {"the product's key, made to take its parents with it",
        "key\t" + Hex(registry::kProductKey) + "\t1\t0\t" + Hex("SOFTWARE") + "\n"},
   };
@@ -267,6 +278,37 @@ TEST_F(TakeBack, WhatChangedSinceTheRunStaysAndIsNamed) {
   EXPECT_EQ(ReadFileBytes(s + "\\Mirel\\notes.txt"), "the user's notes");
 }
 
+// Killed after a change was announced but before its rename: the copy is
+// still under its temporary name, and the file at the target's name is
+// what was there before, whatever its bytes (here the user's own copy of
+// the add-on's file). Only the copy goes.
+TEST_F(TakeBack, AChangeAnnouncedButNeverMadeLeavesTheFileAtItsName) {
+  const std::string s = sim.Path();
+  const std::string bytes = "the add-on's pilot";
+  for (const char* kind : {"replace", "create"}) {
+    SCOPED_TRACE(kind);
+    sim.WriteFile("PILOTS\\pilot.mdl", bytes);
+    sim.WriteFile("PILOTS\\mir00B1.tmp", bytes);
+    const std::string target = s + "\\PILOTS\\pilot.mdl";
+    const std::string temporary = s + "\\PILOTS\\mir00B1.tmp";
+    const std::string copy = temporary + "\t" + std::to_string(bytes.size()) + "\t" + SumOf(bytes);
+    WriteJournal(Begin() + "temporary\t" + temporary + "\n" +
+                 (std::string(kind) == "replace"
+                      ? "replace\t" + target + "\t" + target + ".mirel-original\t" + IdentityOf(target) + "\t" + copy +
+                            "\tkept\n"
+                      : "create\t" + target + "\t" + copy + "\n"));
+    const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+    EXPECT_EQ(recovery.what, Recovery::What::TakenBack);
+    EXPECT_TRUE(recovery.Clear());
+    ASSERT_TRUE(testing::FileExists(target)) << "the file at the target's name was deleted";
+    EXPECT_EQ(ReadFileBytes(target), bytes);
+    EXPECT_FALSE(testing::FileExists(temporary));
+    EXPECT_FALSE(testing::FileExists(target + ".mirel-original"));
+    DeleteFileA(target.c_str());
+  }
+  ExpectNothingHarmed();
+}
+
 // A step that cannot be undone now (another program holds the file) stops
 // no other; the journal keeps that step alone, and the next try finishes.
 TEST_F(TakeBack, AHeldFileIsLeftForTheNextTryAndEverythingElseIsUndone) {
@@ -294,6 +336,57 @@ TEST_F(TakeBack, AHeldFileIsLeftForTheNextTryAndEverythingElseIsUndone) {
   const Recovery again = TakeBackUnfinishedRun(place.Path());
   EXPECT_TRUE(again.Clear());
   ExpectNothingHarmed();
+}
+
+// A key the registry will not let the take-back put back now is left for
+// the next try, as a held file is; the next try puts it back.
+TEST_F(TakeBack, AKeyThatCannotBePutBackNowIsLeftForTheNextTry) {
+  const std::string product = registry::kProductKey;
+  RegDeleteKeyTree(LocalMachine(), product);
+  keysBefore = Keys();
+  RegWriteString(LocalMachine(), product, "InstalledTo", "written by the killed run");
+  testing::CreateKey(product + "\\Held\\Deeper");
+  WriteJournal(Begin() + "key\t" + Hex(product) + "\t1\t0\t" + Hex(product) + "\n");
+  {
+    // Wine deletes a locked key that has no subkeys all the same.
+    testing::KeyLock lock(product + "\\Held");
+    const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+    EXPECT_EQ(recovery.report.inUse, std::vector<std::string>{"HKEY_LOCAL_MACHINE\\" + product});
+    EXPECT_FALSE(recovery.Clear());
+    EXPECT_TRUE(testing::FileExists(testing::JournalIn(place.Path())));
+  }
+  const Recovery again = TakeBackUnfinishedRun(place.Path());
+  EXPECT_TRUE(again.Clear());
+  EXPECT_FALSE(testing::KeyExists(product));
+  ExpectNothingHarmed();
+}
+
+// A finished run whose tidy meets a file it set aside held by another
+// program stays finished: the journal keeps only that deletion, and the
+// next start makes it and takes nothing back.
+TEST_F(TakeBack, WhatAFinishedRunCouldNotTidyIsTidiedAtTheNextStart) {
+  const std::string scenery = sim / "scenery";
+  std::string aside;
+  {
+    FileTransaction run(testing::RunIn(place.Path(), sim.Path()), InstalledRecord());
+    run.StageBytes(scenery + "\\world.vis", "the new library");
+    run.Commit();
+    const std::vector<std::string> set = ListDirectory(scenery + "\\mia*.tmp", ListKind::PlainFiles);
+    ASSERT_EQ(set.size(), 1u);
+    aside = scenery + "\\" + set[0];
+    UniqueFile held(CreateFileA(aside.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held.Valid());
+    InstalledRecord installed;
+    run.Finish(installed);
+    EXPECT_TRUE(testing::FileExists(testing::JournalIn(place.Path()))) << "the deletion left for the next start";
+  }
+  EXPECT_EQ(ReadFileBytes(aside), "the library");
+  const Recovery recovery = TakeBackUnfinishedRun(place.Path());
+  EXPECT_EQ(recovery.what, Recovery::What::Finished);
+  EXPECT_TRUE(recovery.Clear());
+  EXPECT_EQ(testing::TreeBelow(scenery), std::vector<std::string>{"world.vis"});
+  EXPECT_EQ(ReadFileBytes(scenery + "\\world.vis"), "the new library");
+  EXPECT_FALSE(testing::FileExists(testing::JournalIn(place.Path())));
 }
 
 // The product's own keys come back exactly, every value's type and bytes,
