@@ -37,8 +37,21 @@ uint64_t TimeOf(const FILETIME& time) { return (uint64_t{time.dwHighDateTime} <<
 
 Hold HeldFile::Open(const std::string& path, HeldFile& file) {
   file = HeldFile();
-  UniqueFile handle(CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  constexpr DWORD kFlags = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN;
+  UniqueFile handle(
+      CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, kFlags, nullptr));
+  if (!handle && GetLastError() == ERROR_ACCESS_DENIED) {
+    // Wine grants FILE_WRITE_ATTRIBUTES only where the Unix file may be
+    // written, which a read-only file may not (Windows grants it), and
+    // changes attributes through any handle: a read-only file is held
+    // without it, so that it can still be moved, or made writable and
+    // deleted.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      handle = UniqueFile(CreateFileA(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, kFlags, nullptr));
+    }
+  }
   if (!handle) {
     const DWORD error = GetLastError();
     const Hold hold = HoldOf(error);
