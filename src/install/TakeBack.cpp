@@ -155,11 +155,15 @@ bool IsPlacing(const RecordRoots& roots, const Record& r) {
 
 bool IsOwnKeyRecord(const RecordKey& key) {
   if (!IsOwnKey(key.path)) return false;
-  // Only the key itself, or parents of it that the run made, may go.
+  // Only the key itself may go, or the one key above it that a run can
+  // have made with it: the publisher's key, or the list of installed
+  // programs on a fresh system. Every key above those is the system's or
+  // another program's, and the take-back deletes each parent it is told
+  // the run made that holds no other key, whatever values it holds.
   const std::string path = UpperAscii(key.path);
   const std::string missing = UpperAscii(key.firstMissing);
   return key.existed || !key.readable ||
-         (!missing.empty() && (missing == path || path.compare(0, missing.size() + 1, missing + "\\") == 0));
+         (!missing.empty() && (missing == path || missing == path.substr(0, path.find_last_of('\\'))));
 }
 
 RecordRoots RootsOf(const std::vector<Record>& journal, const std::string& place) {
