@@ -22,6 +22,10 @@ product_key_gone() { ! key_exists 'HKLM\SOFTWARE\Brem\Scenery Mirel'; }
 # the window in $main.
 start_install() {
   run_program "$disc" mrlaunch.exe "$@"
+  click_install
+}
+# The same in a program already started, from its language window on.
+click_install() {
   choose_language 0
   main=$(wait_window "$(message 6)")
   move_to "$main" picSfondo 20 400
@@ -78,10 +82,10 @@ product_keys() {
   wine reg query "$uninstall_key" /s 2>&1 | tr -d '\r' || true
 }
 
-# box_text: what a screen reader reads of the message box shown now, its
-# lines joined.
+# box_text: the caption and the texts of each message box shown now, its
+# lines joined; a button's text with its "&".
 box_text() {
-  (cd "$gui_work" && wine "$BUILD_DIR/tests/gui/app/accessible_probe.exe" controls '#32770' 2>/dev/null) |
+  (cd "$gui_work" && wine "$BUILD_DIR/tests/gui/app/accessible_probe.exe" texts '#32770' 2>/dev/null) |
     tr -d '\r' | tr '\n' ' '
 }
 # box_says TEXT...: the box's text holds every one of the texts.

@@ -100,7 +100,7 @@ state >"$gui_work/state-at-box"
 diff "$gui_work/state-before" "$gui_work/state-at-box" >&2 || fail "the install changed something before its box"
 
 if [ -z "$retry_undoes" ]; then
-  box_says 'name="OK"' && ! box_says Retry || fail "the refusal has not OK alone: $gui_seen"
+  box_says 'Button "OK"' && ! box_says Retry || fail "the refusal has not OK alone: $gui_seen"
   close_with_key "$box" Return "the refusal"
   move_to "$main" picSfondo 20 400
   move_to "$main" ImgInstCessnaOn
