@@ -139,3 +139,29 @@ uninstall_through_window() {
   answer_box "$(message 27)" "$main"
   wait_until "the program to end" program_ended
 }
+
+# note_before_install, then check_as_before_install after the uninstall:
+# the simulator's tree is as before the install to the byte, but for what
+# stays on purpose: the patched munich.bgl, and the library, whose older
+# Mirel area stays off; both keys are gone, the publisher's stays, and
+# the program's place is gone.
+tree_but_library() { sim_tree | grep -v -e ' ./scenery/munich.bgl' -e ' ./scenery/world.vis' || true; }
+note_before_install() {
+  tree_but_library >"$gui_work/tree-before"
+  cp "$sim/scenery/world.vis" "$gui_work/world-before.vis"
+}
+# The library as before the install with that area switched off: its
+# entry's third byte (level 25, then active) is 0.
+library_switched_off() {
+  local path
+  path=$(printf 'C:\\Addons\\OldMirel' | xxd -p | tr -d '\n')
+  xxd -p "$gui_work/world-before.vis" | tr -d '\n' | sed "s/011901$path/011900$path/" | xxd -r -p
+}
+check_as_before_install() {
+  product_key_gone && ! key_exists "$uninstall_key" && key_exists 'HKLM\SOFTWARE\Brem' ||
+    fail "the keys are not as before the install"
+  tree_but_library >"$gui_work/tree-after"
+  diff "$gui_work/tree-before" "$gui_work/tree-after" >&2 || fail "the simulator's tree is not as before the install"
+  cmp -s <(library_switched_off) "$sim/scenery/world.vis" || fail "the library is not as before but for the area off"
+  [ ! -e "$place" ] || fail "the program's place is still there: $(ls -A "$place")"
+}

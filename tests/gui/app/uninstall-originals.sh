@@ -28,6 +28,8 @@
 #                    the first install's copy of their mirel.air too
 #   read-only        an add-on's file made read-only by the user after the
 #                    install is removed as the add-on's
+#   read-only-user-file  the user's Mirel.Cfg, read-only, is kept by the
+#                    install and comes back read-only
 #   long-folder      a simulator folder of 227 characters, where the kept
 #                    name of the user's Mirel.Cfg is 259 long: installed
 #                    and uninstalled, Mirel.Cfg comes back
@@ -56,28 +58,12 @@ has() {
 is_add_ons() { cmp -s "$disc/$2" "$sim/$1" || fail "$1 is not the add-on's $2"; }
 gone() { [ ! -e "$sim/$1" ] && [ ! -L "$sim/$1" ] || fail "$1 is still there"; }
 
-# The tree as before the install, but for what stays on purpose: the
-# patched munich.bgl and the library, whose older Mirel area stays off.
-tree_but_library() { sim_tree | grep -v -e ' ./scenery/munich.bgl' -e ' ./scenery/world.vis' || true; }
-# The library as before the install with that area switched off: its
-# entry's third byte (level 25, then active) is 0.
-library_switched_off() {
-  xxd -p "$gui_work/world-before.vis" | tr -d '\n' |
-    sed "s/011901$(printf 'C:\\Addons\\OldMirel' | xxd -p | tr -d '\n')/011900$(printf 'C:\\Addons\\OldMirel' | xxd -p | tr -d '\n')/" |
-    xxd -r -p
-}
 check_as_before() {
-  product_key_gone && ! key_exists "$uninstall_key" && key_exists 'HKLM\SOFTWARE\Brem' ||
-    fail "the keys are not as before the install"
-  tree_but_library >"$gui_work/tree-after"
-  diff "$gui_work/tree-before" "$gui_work/tree-after" >&2 || fail "the simulator's tree is not as before the install"
-  cmp -s <(library_switched_off) "$sim/scenery/world.vis" || fail "the library is not as before but for the area off"
+  check_as_before_install
   victims | diff "$gui_work/victims-before" - >&2 || fail "a victim changed"
-  [ ! -e "$place" ] || fail "the program's place is still there"
 }
 note_before() {
-  tree_but_library >"$gui_work/tree-before"
-  cp "$sim/scenery/world.vis" "$gui_work/world-before.vis"
+  note_before_install
   victims >"$gui_work/victims-before"
 }
 
@@ -253,6 +239,21 @@ read-only)
   uninstall_through_window
   check_as_before
   pass "$case: an add-on's file made read-only is removed as the add-on's, and the uninstall finishes"
+  ;;
+read-only-user-file)
+  user_file PILOTS/Mirel.Cfg settings
+  wine attrib +r 'C:\FS6\PILOTS\Mirel.Cfg' >/dev/null 2>&1
+  [ ! -w "$sim/PILOTS/Mirel.Cfg" ] || fail "Mirel.Cfg is not read-only"
+  note_before
+  install_through_window
+  stop_program
+  has PILOTS/Mirel.Cfg.mirel-original settings
+  is_add_ons PILOTS/mirel.cfg MOD/mirel.cfg
+  start_on_season_screen
+  uninstall_through_window
+  has PILOTS/Mirel.Cfg settings
+  check_as_before
+  pass "$case: the user's read-only file is kept by the install and comes back as it was"
   ;;
 long-folder)
   folder='C:\Simulators'
