@@ -20,7 +20,8 @@ pkgs=(cmake make g++ clang libclang-rt-14-dev ninja-build
       wine wine32:i386
       xvfb xdotool x11-utils imagemagick openbox libx11-dev
       librsvg2-bin fontconfig fonts-urw-base35
-      fonts-dejavu-core googletest file xxd python3 pkg-config fuse3 libfuse3-dev)
+      fonts-dejavu-core googletest file xxd python3 pkg-config fuse3 libfuse3-dev
+      libcap2-bin e2fsprogs)
 for p in "${pkgs[@]}"; do
   have_pkg "$p" || need+=("$p")
 done

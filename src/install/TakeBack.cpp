@@ -141,25 +141,34 @@ bool IsOwnTemporary(const RecordRoots& roots, const std::string& path) {
   return IsTemporaryTheProgramMakes(roots, path);
 }
 
-// Whether a Create or Replace record names only what the run writes: the
-// file, its temporary and what was set aside, all in one folder.
-bool IsPlacing(const RecordRoots& roots, const Record& r) {
-  if (!IsFileTheInstallWrites(roots, r.path) || !IsOwnTemporary(roots, r.temporary) ||
-      !SameFolder(r.path, r.temporary)) {
-    return false;
-  }
-  if (r.kind == RecordKind::Create) return true;
-  if (!SameFolder(r.path, r.aside)) return false;
-  return r.word == "kept" ? IsKeptNameOf(r.path, r.aside) : IsOwnTemporary(roots, r.aside);
+// What of a Create or Replace record is no file the run writes there (the
+// file, its temporary, what was set aside: all in one folder), named when
+// the record is refused; empty when it names only what the run writes.
+// The user is told of the file the record would have harmed: a Replace
+// that sets the user's own file aside under a name the program never gives
+// names that file, not the add-on's name it would have been put under.
+std::string NotPlaced(const RecordRoots& roots, const Record& r) {
+  if (!IsFileTheInstallWrites(roots, r.path)) return r.path;
+  if (!IsOwnTemporary(roots, r.temporary) || !SameFolder(r.path, r.temporary)) return r.temporary;
+  if (r.kind == RecordKind::Create) return std::string();
+  const bool asideFits = SameFolder(r.path, r.aside) &&
+                         (r.word == "kept" ? IsKeptNameOf(r.path, r.aside) : IsOwnTemporary(roots, r.aside));
+  return asideFits ? std::string() : r.aside;
 }
+
+bool IsPlacing(const RecordRoots& roots, const Record& r) { return NotPlaced(roots, r).empty(); }
 
 bool IsOwnKeyRecord(const RecordKey& key) {
   if (!IsOwnKey(key.path)) return false;
-  // Only the key itself, or parents of it that the run made, may go.
+  // Only the key itself may go, or the one key above it that a run can
+  // have made with it: the publisher's key, or the list of installed
+  // programs on a fresh system. Every key above those is the system's or
+  // another program's, and the take-back deletes each parent it is told
+  // the run made that holds no other key, whatever values it holds.
   const std::string path = UpperAscii(key.path);
   const std::string missing = UpperAscii(key.firstMissing);
   return key.existed || !key.readable ||
-         (!missing.empty() && (missing == path || path.compare(0, missing.size() + 1, missing + "\\") == 0));
+         (!missing.empty() && (missing == path || missing == path.substr(0, path.find_last_of('\\'))));
 }
 
 RecordRoots RootsOf(const std::vector<Record>& journal, const std::string& place) {
@@ -203,7 +212,11 @@ Step TakeBackOne(Undo& undo, const RecordRoots& roots, const Record& r, const st
       return undo.DeleteOwn(r.path, nullptr);
     case RecordKind::Create:
     case RecordKind::Replace: {
-      if (!IsPlacing(roots, r)) break;
+      const std::string refused = NotPlaced(roots, r);
+      if (!refused.empty()) {
+        report.refused.push_back(refused);
+        return Step::Done;
+      }
       HeldFile temporary;
       switch (undo.Look(r.temporary, temporary)) {
         case Found::InUse:

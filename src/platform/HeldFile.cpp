@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "common/Failure.h"
 #include "common/Paths.h"
 #include "platform/Checksum.h"
@@ -33,12 +35,47 @@ Hold HoldOf(DWORD error) {
 
 uint64_t TimeOf(const FILETIME& time) { return (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime; }
 
+// Whether a file can be made in the folder of path. Under Wine the folder's
+// Unix mode alone decides whether its files may be moved or deleted, and
+// no open tells it: making a file there is the one way to ask. The file
+// goes when its handle closes, a killed program's too.
+bool FolderTakesFiles(const std::string& path) {
+  const std::string folder = ParentFolder(path);
+  const unsigned start = GetTickCount();
+  for (unsigned i = 0; i < 0x10000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "mrl%04X.tmp", (start + i) & 0xFFFF);
+    UniqueFile probe(CreateFileA(JoinPath(folder, name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (probe) return true;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 Hold HeldFile::Open(const std::string& path, HeldFile& file) {
   file = HeldFile();
-  UniqueFile handle(CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  constexpr DWORD kFlags = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN;
+  UniqueFile handle(
+      CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, kFlags, nullptr));
+  if (!handle && GetLastError() == ERROR_ACCESS_DENIED) {
+    // Wine grants FILE_WRITE_ATTRIBUTES only where the Unix file may be
+    // written, which a read-only file may not (Windows grants it), and
+    // changes attributes through any handle: a read-only file is held
+    // without it, so that it can still be moved, or made writable and
+    // deleted.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      handle = UniqueFile(CreateFileA(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, kFlags, nullptr));
+      // Wine grants that open whatever the folder's mode: a file in a
+      // folder that takes no file (another user's) will not let go.
+      if (handle && !FolderTakesFiles(path)) return Hold::Denied;
+    }
+  }
   if (!handle) {
     const DWORD error = GetLastError();
     const Hold hold = HoldOf(error);

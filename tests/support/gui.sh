@@ -19,9 +19,16 @@ GUI_DPI=${GUI_DPI:-96}
 gui_pids=()
 gui_work=
 program_pid=
+gui_exit_steps=()
+
+# gui_at_exit COMMAND: runs the command (a string for eval) at exit, before
+# anything is stopped or removed: a file made immutable, or a folder made
+# read-only, would keep the scratch folder from going.
+gui_at_exit() { gui_exit_steps+=("$1"); }
 
 gui_cleanup() {
-  local status=$?
+  local status=$? step
+  for step in "${gui_exit_steps[@]}"; do eval "$step" >/dev/null 2>&1 || true; done
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   local pid
   for pid in "${gui_pids[@]}"; do kill "$pid" >/dev/null 2>&1 || true; done
@@ -53,6 +60,17 @@ wait_until() {
     [ $SECONDS -lt $deadline ] || fail "timed out after ${GUI_TIMEOUT}s waiting for $what${gui_seen:+ (last seen: $gui_seen)}"
     sleep 0.2
   done
+}
+
+# gui_obey_file_modes "$@": runs the test again, from its start, without
+# root's overrides of file modes, so that Wine (and its server, started
+# from it) is refused what an ordinary user is refused: a read-only folder
+# stays unchanged. The tests run as root, which Unix modes never stop.
+# Call it before anything is started, with the test's own arguments.
+gui_obey_file_modes() {
+  [ -n "${GUI_FILE_MODES_OBEYED:-}" ] && return 0
+  exec env GUI_FILE_MODES_OBEYED=1 capsh --drop=cap_dac_override,cap_dac_read_search,cap_fowner -- \
+    "$0" "$SRC_DIR" "$BUILD_DIR" "$@"
 }
 
 # --- Display, window manager and prefix -----------------------------------

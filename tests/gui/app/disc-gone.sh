@@ -26,34 +26,6 @@ disc_in() { ln -sfn "$1" "$drive"; }
 disc_out() { rm -f "$drive"; }
 disc_in "$disc"
 
-tree() { (cd "$sim" && find . -printf '%y %p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
-keys() {
-  wine reg query 'HKLM\SOFTWARE\Brem' /s 2>&1 || true
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /s 2>&1 || true
-}
-# box_text: what a screen reader reads of the message box shown now, its
-# lines joined.
-box_text() {
-  (cd "$gui_work" && wine "$BUILD_DIR/tests/gui/app/accessible_probe.exe" controls '#32770' 2>/dev/null) |
-    tr -d '\r' | tr '\n' ' '
-}
-# box_says TEXT...: the box's text holds every one of the texts.
-box_says() {
-  local text
-  gui_seen=$(box_text)
-  for text in "$@"; do [[ $gui_seen == *"$text"* ]] || return 1; done
-}
-start_install() {
-  run_program "$disc" mrlaunch.exe
-  choose_language 0
-  main=$(wait_window "$(message 6)")
-  move_to "$main" picSfondo 20 400
-  move_to "$main" ImgInstCessnaOn
-  wait_caption "$main" "$(message 30)"
-  click_on "$main" ImgInstCessnaOn
-  answer_box "$(message 14)" "$main"                      # Yes
-}
-
 case $when in
 before-patch)
   # The day's season (the toolkit's summer) is copied last: its folder holds
@@ -62,8 +34,8 @@ before-patch)
   rm -f "$disc"/SUMMER/*
   ln -s "$slow_file" "$disc/SUMMER/mirgr01.r8"
   copying_last() { gui_seen=$(caption_of "$main" 2>/dev/null); [[ $gui_seen == "$(message 31) mirgr01.r8"* ]]; }
-  tree >"$gui_work/tree-before"
-  keys >"$gui_work/keys-before"
+  sim_tree >"$gui_work/tree-before"
+  product_keys >"$gui_work/keys-before"
 
   start_install
   wait_until "the copy of the last file" copying_last
@@ -74,8 +46,8 @@ before-patch)
   close_with_key "$box" Return "the failure box"
   wait_until "the program to end" program_ended
   wineserver -w
-  tree >"$gui_work/tree-after"
-  keys >"$gui_work/keys-after"
+  sim_tree >"$gui_work/tree-after"
+  product_keys >"$gui_work/keys-after"
   diff "$gui_work/tree-before" "$gui_work/tree-after" >&2 || fail "the simulator's tree is not as it was"
   diff "$gui_work/keys-before" "$gui_work/keys-after" >&2 || fail "the registry is not as it was"
   pass "a disc gone after the copies fails the install at the patch, named in its box, and everything is taken back"

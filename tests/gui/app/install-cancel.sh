@@ -21,13 +21,8 @@ slow_disc zzlarge.bgl 300 20
 ln -s "$slow_file" "$disc/SCENERY/zzlarge.bgl"
 background=$disc/inst_off.bmp
 
-tree() { (cd "$sim" && find . -printf '%y %p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
-keys() {
-  wine reg query 'HKLM\SOFTWARE\Brem' /s 2>&1 || true
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /s 2>&1 || true
-}
-tree >"$gui_work/tree-before"
-keys >"$gui_work/keys-before"
+sim_tree >"$gui_work/tree-before"
+product_keys >"$gui_work/keys-before"
 
 run_program "$disc" mrlaunch.exe
 choose_language 0
@@ -64,8 +59,8 @@ wait_caption "$main" "$(message 30)"
 ! program_ended || fail "the program ended"
 pass "Cancel is taken and the install screen is shown again"
 
-tree >"$gui_work/tree-after"
-keys >"$gui_work/keys-after"
+sim_tree >"$gui_work/tree-after"
+product_keys >"$gui_work/keys-after"
 diff "$gui_work/tree-before" "$gui_work/tree-after" >&2 || fail "the simulator's folder is not as it was"
 diff "$gui_work/keys-before" "$gui_work/keys-after" >&2 || fail "the registry is not as it was"
 pass "after Cancel every file and byte of the simulator's folder and the registry are as before"
