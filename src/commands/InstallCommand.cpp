@@ -175,6 +175,7 @@ bool Install(SharedState& state, MainView& view, const std::string& title, const
   } catch (const CopyCancelled&) {
     transaction.RollBack();
     view.SetPointer(PointerShape::Default);
+    ReportStopped(lang, view, StoppableWork::Install);
     return false;
   } catch (const Failure& failure) {
     TakeBackAndThrow(transaction, failure, "install");
@@ -201,10 +202,10 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   view.SetPointer(PointerShape::Hourglass);
 
   const std::vector<CopyRow> rows = InstallLists(state, d, InstallationRecorded());
-  {
+  view.RunWithProgress(ProgressTextsFor(state.Lang, StoppableWork::Install), [&](ProgressSink& sink) {
     uint64_t total = BytesToCopy(state.Files.ByIndex(season), JoinPath(state.SourceDir, SeasonSourceFolder(season)));
     for (const CopyRow& row : rows) total += BytesToCopy(row.list, row.source);
-    CopyProgress progress(view, total);
+    CopyProgress progress(sink, total);
     // Each file goes in right after its copy: the install's result is
     // whole or nothing all the same, through the one transaction, and a
     // folder that held every staged file beside its targets would make
@@ -212,13 +213,13 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
     // twice as long.
     AtStep("copying the add-on's files", [&] {
       for (const CopyRow& row : rows) {
-        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, row.replaced,
+        CopyFileList(state, row.list, row.source, row.target, transaction, progress, row.replaced,
                      Placing::AtOnce);
       }
     });
     AtStep("copying the season's textures",
-           [&] { InstallSeasonFiles(state, view, transaction, progress, d, season, Placing::AtOnce); });
-  }
+           [&] { InstallSeasonFiles(state, transaction, progress, d, season, Placing::AtOnce); });
+  });
   view.SetPointer(PointerShape::Default);
 
   // The patched file is staged whole and goes in after the copies; no copy

@@ -36,20 +36,18 @@ std::string MissingFolderText(const std::string& folder) {
 
 }  // namespace
 
-void InstallSeasonFiles(SharedState& state, MainView& view, FileTransaction& transaction, CopyProgress& progress,
+void InstallSeasonFiles(SharedState& state, FileTransaction& transaction, CopyProgress& progress,
                         const std::string& d, int16_t s, Placing placing) {
-  view.SetPointer(PointerShape::Hourglass);
   std::string lastName;
   if (IsSeason(s)) {
     const FileList& list = state.Files.ByIndex(s);
-    CopyFileList(state, view, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress,
+    CopyFileList(state, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress,
                  Replaced::Discarded, placing);
     if (!list.empty()) lastName = list.back();
   }
-  view.SetPointer(PointerShape::Default);
   // Whatever the last percentage was: a season switch counts against the
   // whole install's total.
-  view.SetCaption(state.Lang.Message(31) + " " + lastName + " 100%");
+  progress.SetCaption(state.Lang.Message(31) + " " + lastName + " 100%");
 }
 
 void InstallASeason(SharedState& state, MainView& view) {
@@ -69,13 +67,13 @@ void InstallASeason(SharedState& state, MainView& view) {
   // then all go in, then the season is recorded, or none of it.
   FileTransaction transaction(JournalPath(state));
   try {
-    {
-      CopyProgress progress(view, IsSeason(s) ? BytesToCopy(state.Files.ByIndex(s), SeasonSource(state, s)) : 0);
+    view.RunWithProgress(ProgressTextsFor(state.Lang, StoppableWork::SeasonSwitch), [&](ProgressSink& sink) {
+      CopyProgress progress(sink, IsSeason(s) ? BytesToCopy(state.Files.ByIndex(s), SeasonSource(state, s)) : 0);
       const std::string textures = JoinPath(state.InstallDir, "TEXTURE");
       AtStep("making the folder " + textures, [&] { transaction.MakeFolder(textures); });
       AtStep("copying the season's textures",
-             [&] { InstallSeasonFiles(state, view, transaction, progress, state.InstallDir, s); });
-    }
+             [&] { InstallSeasonFiles(state, transaction, progress, state.InstallDir, s); });
+    });
     AtStep("putting the copied textures in place", [&] { transaction.Commit(); });
     transaction.SaveRegistryKey(registry::kProductKey);
     if (!RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, std::to_string(s))) {
@@ -85,7 +83,7 @@ void InstallASeason(SharedState& state, MainView& view) {
     transaction.Finish();
   } catch (const CopyCancelled&) {
     transaction.RollBack();
-    view.SetPointer(PointerShape::Default);
+    ReportStopped(state.Lang, view, StoppableWork::SeasonSwitch);
     return;
   } catch (const Failure& failure) {
     TakeBackAndThrow(transaction, failure, "season switch");

@@ -76,25 +76,41 @@ void ScriptedView::SetPointer(PointerShape shape) {
   calls.push_back(shape == PointerShape::Hourglass ? "SetPointer Hourglass" : "SetPointer Default");
 }
 
-void ScriptedView::KeepAlive() { ++keepAlives; }
+namespace {
 
-void ScriptedView::BeginProgress(uint64_t totalBytes) {
-  calls.push_back("BeginProgress " + std::to_string(totalBytes));
-  progressTotal = totalBytes;
+class ScriptedSink : public ProgressSink {
+ public:
+  explicit ScriptedSink(ScriptedView& view) : view_(view) {}
+  void SetTotalBytes(uint64_t total) override { view_.progressTotal = total; }
+  void SetCaption(const std::string& caption) override { view_.SetCaption(caption); }
+  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override {
+    view_.progress.push_back(fileName + " " + std::to_string(bytesDone));
+  }
+  bool StopRequested() override {
+    return view_.cancelAfterProgress > 0 && static_cast<int>(view_.progress.size()) >= view_.cancelAfterProgress;
+  }
+
+ private:
+  ScriptedView& view_;
+};
+
+}  // namespace
+
+void ScriptedView::RunWithProgress(const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work) {
+  calls.push_back("BeginProgress");
+  progressTexts.push_back(texts);
   progressShown = true;
-}
-
-void ScriptedView::ShowProgress(const std::string& fileName, uint64_t bytesDone) {
-  progress.push_back(fileName + " " + std::to_string(bytesDone));
-}
-
-void ScriptedView::EndProgress() {
-  calls.push_back("EndProgress");
+  ScriptedSink sink(*this);
+  try {
+    work(sink);
+  } catch (...) {
+    progressShown = false;
+    calls.push_back("EndProgress");
+    throw;
+  }
   progressShown = false;
-}
-
-bool ScriptedView::CancelRequested() {
-  return cancelAfterProgress > 0 && static_cast<int>(progress.size()) >= cancelAfterProgress;
+  calls.push_back("EndProgress");
+  if (cancelAtEnd) throw CopyCancelled();
 }
 
 int16_t ScriptedView::ChooseLanguage(const LanguageNameList&, const LanguageFlags&) {

@@ -1,7 +1,7 @@
 // The main window copies every file of a folder into another, with its
-// caption as the progress display, as the commands copy (staged, then put
-// in place); the copy starts at a click into the window, and the caption
-// reads "copy done" after it.
+// caption as the progress display, as the commands copy (on a thread of
+// its own, staged, then put in place); the copy starts at a click into the
+// window, and the caption reads "copy done" after it.
 // Usage: copy_harness.exe SOURCE\ TARGET\   (both folders end in a backslash)
 #include <windows.h>
 
@@ -30,10 +30,11 @@ int main(int argc, char** argv) {
         // The journal lies beside the target folder, not in it.
         std::string target = argv[2];
         mirel::FileTransaction transaction(target.substr(0, target.size() - 1) + ".jnl");
-        {
-          mirel::CopyProgress progress(view, mirel::BytesToCopy(list, argv[1]));
-          mirel::CopyFileList(state, view, list, argv[1], argv[2], transaction, progress);
-        }
+        view.RunWithProgress(mirel::ProgressTextsFor(state.Lang, mirel::StoppableWork::Install),
+                             [&](mirel::ProgressSink& sink) {
+                               mirel::CopyProgress progress(sink, mirel::BytesToCopy(list, argv[1]));
+                               mirel::CopyFileList(state, list, argv[1], argv[2], transaction, progress);
+                             });
         transaction.Commit();
         transaction.Finish();
       }

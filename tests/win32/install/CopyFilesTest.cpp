@@ -28,8 +28,8 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
-// Notes, at each KeepAlive, the caption, the bytes shown on the bar so far
-// and what the target folder holds.
+// Notes, at each caption, the caption, the bytes told so far and what the
+// target folder holds.
 class WatchingView : public ScriptedView {
  public:
   struct Moment {
@@ -40,9 +40,9 @@ class WatchingView : public ScriptedView {
   std::string targetFolder;
   std::vector<Moment> moments;
 
-  void KeepAlive() override {
-    ScriptedView::KeepAlive();
-    moments.push_back({LastCaption(), progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
+  void SetCaption(const std::string& caption) override {
+    ScriptedView::SetCaption(caption);
+    moments.push_back({caption, progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
   }
 };
 
@@ -67,10 +67,10 @@ class CopyFiles : public ::testing::Test {
   void Copy(const FileList& list, const std::string& to, Placing placing = Placing::AtCommit,
             Replaced replaced = Replaced::Discarded) {
     FileTransaction transaction(disc / "copy.jnl");
-    {
-      CopyProgress progress(view, BytesToCopy(list, source));
-      CopyFileList(state, view, list, source, to, transaction, progress, replaced, placing);
-    }
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, source));
+      CopyFileList(state, list, source, to, transaction, progress, replaced, placing);
+    });
     transaction.Commit();
     transaction.Finish();
   }
@@ -92,9 +92,9 @@ TEST_F(CopyFiles, CaptionNamesEachFileBeforeItsCopy) {
 
   EXPECT_EQ(view.captions,
             (std::vector<std::string>{"Copying a.bgl 38%", "Copying b.bgl 50%", "Copying c.bgl 62%"}));
-  // The caption is on the screen, and the system has seen the program
-  // alive, before the copy of the file it names begins; the files before
-  // it are staged under temporary names, and none is in its place yet.
+  // The caption is told before the copy of the file it names begins; the
+  // files before it are staged under temporary names, and none is in its
+  // place yet.
   ASSERT_EQ(view.moments.size(), 3u);
   EXPECT_EQ(view.moments[0].caption, "Copying a.bgl 38%");
   EXPECT_EQ(view.moments[0].progressSeen, (std::vector<std::string>{}));
@@ -107,7 +107,8 @@ TEST_F(CopyFiles, CaptionNamesEachFileBeforeItsCopy) {
   EXPECT_EQ(view.moments[2].progressSeen, (std::vector<std::string>{"a.bgl 5", "b.bgl 11"}));
   EXPECT_EQ(view.moments[2].targetFiles.size(), 2u);
   EXPECT_EQ(view.progress, (std::vector<std::string>{"a.bgl 5", "b.bgl 11", "c.bgl 16"}));
-  EXPECT_EQ(view.calls.front(), "BeginProgress 16");
+  EXPECT_EQ(view.progressTotal, 16u);
+  EXPECT_EQ(view.calls.front(), "BeginProgress");
   EXPECT_EQ(view.calls.back(), "EndProgress");
   EXPECT_EQ(Sorted(ListDirectory(target + "*.*", ListKind::PlainFiles)),
             (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
@@ -122,7 +123,7 @@ TEST_F(CopyFiles, EmptyListChangesNothing) {
   view.SetCaption("before");
   Copy({}, target);
   EXPECT_EQ(view.captions, (std::vector<std::string>{"before"}));
-  EXPECT_EQ(view.keepAlives, 0);
+  EXPECT_EQ(view.progress, (std::vector<std::string>{}));
   EXPECT_EQ(state.Files.FilesCopied, 3);
 }
 

@@ -95,8 +95,10 @@ TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
   const FileList list = {"empty.bin", "big.bin", "after.bin"};
   const testing::RaisedFailure failure = testing::FailureOf([&] {
     FileTransaction transaction(disc / "copy.jnl");
-    CopyProgress progress(view, BytesToCopy(list, disc.Path()));
-    CopyFileList(state, view, list, disc.Path() + "\\", full, transaction, progress);
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, disc.Path()));
+      CopyFileList(state, list, disc.Path() + "\\", full, transaction, progress);
+    });
   });
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
@@ -119,8 +121,10 @@ TEST(MountedCopyFiles, ACopyWhoseReadFailsLeavesTheTargetAndNoTemporaryFile) {
   const FileList list = {"mun_ptc.bin"};
   const testing::RaisedFailure failure = testing::FailureOf([&] {
     FileTransaction transaction(simulator / "copy.jnl");
-    CopyProgress progress(view, BytesToCopy(list, scratched));
-    CopyFileList(state, view, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::Kept);
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, scratched));
+      CopyFileList(state, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::Kept);
+    });
     transaction.Commit();
     transaction.Finish();
   });
