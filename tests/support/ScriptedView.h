@@ -44,8 +44,9 @@ class ScriptedView : public MainView {
   // RunWithProgress runs the work at once, on the caller's thread, with a
   // sink that records: the texts given, "BeginProgress" and "EndProgress"
   // among the calls, the total in progressTotal, every ShowProgress as
-  // "name bytes", every caption as SetCaption would, and whether the work
-  // runs. StopRequested answers true from the cancelAfterProgress-th
+  // "name bytes", every caption as SetCaption would (and CaptionTold),
+  // and whether the work runs (a call of the window from inside it throws std::logic_error).
+  // StopRequested answers true from the cancelAfterProgress-th
   // ShowProgress on (0: never); cancelAtEnd answers Yes to stopping just as
   // the work reaches its end, when it no longer asks.
   std::vector<ProgressTexts> progressTexts;
@@ -79,6 +80,19 @@ class ScriptedView : public MainView {
 
   // The last caption set, or empty.
   std::string LastCaption() const { return captions.empty() ? std::string() : captions.back(); }
+
+ protected:
+  // A caption that a long work told its sink, noted as SetCaption notes
+  // one; a test sees each here as it is told.
+  virtual void CaptionTold(const std::string& /*caption*/) {}
+
+ private:
+  class Sink;
+  // A long work runs in a thread of its own in the real window, where it
+  // must not touch the window: here any call of the window from inside it
+  // fails the test.
+  void OutsideWork(const char* call) const;
+  bool working_ = false;
 };
 
 const char* ControlName(MainControl control);

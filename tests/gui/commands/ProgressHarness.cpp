@@ -4,7 +4,9 @@
 // progress panel with its Cancel. It prints "copy started", then "copy
 // done", "copy cancelled" or "copy failed CODE", and "window at X Y" each
 // time the copy finds the window in another place than before, which it
-// can only once the window's own thread has taken the move in.
+// can only once the window's own thread has taken the move in, and
+// "pointer over the picture" at each move of the pointer there that the
+// window takes.
 // Usage: progress_harness.exe BACKGROUND.bmp SOURCE TARGET
 #include <windows.h>
 
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
   view.FitFormToPicture();
   view.CentreFormOnScreen();
   view.SetVisible(mirel::MainControl::ImgInstCessnaOn, true);
+  // The pointer's shape over the picture is the window's once the window
+  // has taken a move of it there.
+  frmMain.picSfondo().onMouseMove = [](float, float) { Say("pointer over the picture"); };
   std::string source = argv[2], target = argv[3];
   frmMain.Control(mirel::MainControl::ImgInstCessnaOn).onClick = [source, target] {
     mirel::RunCommand(view, [&] {

@@ -30,23 +30,29 @@ wait_until "the screen reader's ear" grep -q '^listening' "$events"
 run_program "$gui_work" "$BUILD_DIR/tests/gui/commands/progress_harness.exe" "$(winepath -w "$background")" \
   "$(winepath -w "$slow_file")" "$(winepath -w "$gui_work/target")\\large.bgl"
 main=$(wait_window "copy ready")
-# The arrow, the window's own pointer: the first shape over the picture
-# that is not the screen's.
-read -r screenWidth _ < <(xdotool getdisplaygeometry)
-xdotool mousemove $((screenWidth - 1)) 0
-screen_shape=$(cursor_shape)
-wait_until "the window's pointer" pointer_shape_is_not "$main" picSfondo 20 120 "$screen_shape"
-arrow=$gui_seen
 said() { program_output | grep -c "^$1" || true; }
+# The arrow, the window's own pointer: the shape over the picture once the
+# window has taken a move of the pointer there, the same at two looks in
+# a row. (Before that the pointer shows what the window manager shows,
+# its frame's shapes or its busy pointer among them.)
+arrow_seen() {
+  gui_pointer_shape "$main" picSfondo 20 120 || return 1
+  [ "$(said "pointer over the picture")" -ge 1 ] || return 1
+  local first=$gui_seen
+  pointer_shape_is "$main" picSfondo 20 120 "$first"
+}
+wait_until "the window's pointer" arrow_seen
+arrow=$gui_seen
 said_at_least() { gui_seen="$(said "$1") lines \"$1\""; [ "$(said "$1")" -ge "$2" ]; }
 not_said() { gui_seen="$(said "$1") lines \"$1\""; [ "$(said "$1")" = 0 ]; }
 
 # start_copy N: the N-th copy, started by a click on the install image,
 # each at a point of its own: two clicks at one point in a short while make
 # a double click, which is no click.
+# A click lost under load is made again; one that was taken and made
+# again meanwhile runs nothing, as no command starts inside another.
 start_copy() {
-  click_on "$main" ImgInstCessnaOn $((40 * $1)) 38
-  wait_until "copy $1 to start" said_at_least "copy started" "$1"
+  again_until "copy $1 to start" click_on "$main" ImgInstCessnaOn $((40 * $1)) 38 -- said_at_least "copy started" "$1"
   wait_until "the progress panel" progress_shown "$main" "$background"
 }
 start_copy 1
@@ -105,9 +111,11 @@ question_text() {
     grep -c 'name="Stop the install? Nothing will be changed."')
   [ "$gui_seen" -ge 1 ]
 }
-# asked HOW: does HOW, then waits for the question and gives its id.
+# asked HOW...: does HOW until the question shows (a click or key lost
+# under load is made again), and sets question to its id.
+question_shown() { find_window "Install Scenery Mirel" "$main"; }
 asked() {
-  "$@"
+  again_until "the question whether to stop" "$@" -- question_shown
   question=$(wait_window "Install Scenery Mirel" "$main")
   wait_until "the question's words" question_text
 }
@@ -127,13 +135,13 @@ wait_until "the progress panel to go" progress_hidden "$main" "$background"
 pass "Yes stops the copy and the panel goes; the click during the copy ran nothing"
 
 start_copy 2
-asked press_key "$main" Escape
+asked gui_key_once "$main" Escape
 close_with_key "$question" y "the question"
 wait_until "the copy to stop on Escape" said_at_least "copy cancelled" 2
 pass "Escape asks too, and Yes stops the copy"
 
 start_copy 3
-asked xdotool windowactivate --sync "$main" key alt+F4
+asked gui_key_once "$main" alt+F4
 close_with_key "$question" y "the question"
 wait_until "the copy to stop at the close box" said_at_least "copy cancelled" 3
 wait_until "the progress panel to go" progress_hidden "$main" "$background"

@@ -38,7 +38,7 @@ TEST(ProgressReport, TheWorkWaitsForTheAnswerToTheQuestion) {
       answer = report.StopRequested();
       returned = true;
     });
-    while (report.Waiting() == 0) std::this_thread::yield();
+    while (report.Waiting() == 0 && !returned) std::this_thread::yield();
     EXPECT_FALSE(returned) << "the work went on while asked";
     report.Answer(stop);
     work.join();

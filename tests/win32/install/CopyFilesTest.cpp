@@ -28,7 +28,7 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
-// Notes, at each caption, the caption, the bytes told so far and what the
+// Notes, at each caption the copy tells, the caption, the bytes told so far and what the
 // target folder holds.
 class WatchingView : public ScriptedView {
  public:
@@ -40,8 +40,7 @@ class WatchingView : public ScriptedView {
   std::string targetFolder;
   std::vector<Moment> moments;
 
-  void SetCaption(const std::string& caption) override {
-    ScriptedView::SetCaption(caption);
+  void CaptionTold(const std::string& caption) override {
     moments.push_back({caption, progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
   }
 };
