@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "common/Paths.h"
+#include "i18n/MessageNumbers.h"
 #include "platform/Clock.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
@@ -47,7 +48,7 @@ void InstallSeasonFiles(SharedState& state, FileTransaction& transaction, CopyPr
   }
   // Whatever the last percentage was: a season switch counts against the
   // whole install's total.
-  progress.SetCaption(state.Lang.Message(31) + " " + lastName + " 100%");
+  progress.SetCaption(state.Lang.Message(msg::Copying) + " " + lastName + " 100%");
 }
 
 void InstallASeason(SharedState& state, MainView& view) {
