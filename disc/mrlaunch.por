@@ -54,6 +54,17 @@ LanguageName = Português
 47 Escolher a pasta do Flight Simulator
 
 ; 48 to 59: the progress of a long copy and its Cancel.
+48 Cancelar
+49 Parar a instalação? Nada será alterado.
+50 Parar a mudança de estação? Nada será alterado.
+51 A instalação foi interrompida. O Flight Simulator 6.0 ficou como estava.
+52 A mudança de estação foi interrompida. As texturas ficaram como estavam.
+53 %1 de %2 MB
+54 Faltam cerca de %1 segundos
+55 Falta cerca de um minuto
+56 Faltam cerca de %1 minutos
+57 A instalar o Scenery Mirel
+58 A mudar as texturas da estação
 
 ; 60 to 100: the install, the season switch, the uninstall and the record of what they did.
 60 O Scenery Mirel foi instalado, mas o disco em %1 já não pode ser lido: o programa não consegue mostrar o seu ecrã e vai terminar. Volte a colocar o disco na unidade e inicie novamente o programa.

@@ -74,7 +74,7 @@ ui::LightControl& FrmMain::Control(MainControl control) {
 
 void FrmMain::OnClose() {
   if (progress_.Busy()) {
-    progress_.RequestCancel();
+    progress_.AskToStop();
     return;
   }
   EndProcess(0);

@@ -47,7 +47,8 @@ class FrmMain : public ui::Form {
 
  protected:
   // Closing the main window ends the program at once; during a long copy
-  // it asks the copy to stop instead, which takes back what it did.
+  // it asks whether to stop the copy instead, which then takes back what it
+  // did.
   void OnClose() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   HWND InitialFocus() const override { return picSfondo_.Handle(); }

@@ -59,23 +59,10 @@ void MainWindowView::ScaleControlPosition(MainControl control) {
 
 void MainWindowView::SetPointer(PointerShape shape) { ui::SetProgramPointer(shape); }
 
-void MainWindowView::KeepAlive() {
-  // Peeking tells the system the program still reads its queue, so the
-  // window never turns into a "Not Responding" ghost; input stays queued
-  // for after the copy. Then the caption and any pending paint are drawn.
-  MSG message;
-  PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
-  RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+void MainWindowView::RunWithProgress(const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work) {
+  form_.progress().Run(form_.Handle(), form_.picSfondo().Handle(), texts, work,
+                       [this](const std::string& caption) { form_.SetCaption(caption); });
 }
-
-void MainWindowView::BeginProgress(uint64_t totalBytes) {
-  form_.progress().Begin(form_.Handle(), form_.picSfondo().Handle(), totalBytes);
-}
-void MainWindowView::ShowProgress(const std::string& fileName, uint64_t bytesDone) {
-  form_.progress().Show(fileName, bytesDone);
-}
-void MainWindowView::EndProgress() { form_.progress().End(); }
-bool MainWindowView::CancelRequested() { return form_.progress().CancelRequested(); }
 
 int16_t MainWindowView::ChooseLanguage(const LanguageNameList& names,
                                        const LanguageFlags& present) {

@@ -29,11 +29,7 @@ class MainWindowView : public MainView {
   void CentreFormOnScreen() override;
   void ScaleControlPosition(MainControl control) override;
   void SetPointer(PointerShape shape) override;
-  void KeepAlive() override;
-  void BeginProgress(uint64_t totalBytes) override;
-  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override;
-  void EndProgress() override;
-  bool CancelRequested() override;
+  void RunWithProgress(const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work) override;
   int16_t ChooseLanguage(const LanguageNameList& names,
                          const LanguageFlags& present) override;
   std::string ChooseDirectory(const std::string& caption) override;

@@ -1,48 +1,71 @@
 #pragma once
-// The panel that a long copy shows over the lower part of the main
-// window's picture: the name of the file being copied, a bar by bytes and
-// a Cancel button. It is made at its first showing, not with the window:
-// start-up needs none of it, and the bar's library is loaded only then.
-#include <cstdint>
+// The panel of a long work (the install's copy, a season switch), over the
+// lower part of the main window's picture: the file being copied, a bar by
+// bytes, what is done of the whole and the time left, and a Cancel button
+// that asks first. The work runs on a thread of its own and tells the
+// panel through a sink; the panel shows the latest of it some thirty times
+// a second, so that neither the work nor the window waits for the other.
+// It is made at its first run, not with the window: start-up needs none of
+// it, and the bar's library is loaded only then.
+#include <functional>
 #include <string>
 
+#include "app/ProgressPanelReport.h"
+#include "commands/MainView.h"
 #include "ui/Window.h"
 
 namespace mirel {
 
 class ProgressPanel : public ui::Window {
  public:
-  // Shows the panel over the picture box's lower part with the bar empty;
-  // the Cancel button takes the keyboard.
-  void Begin(HWND form, HWND picture, uint64_t totalBytes);
-  // Names the file and moves the bar, then handles every message waiting:
-  // the window repaints, moves and answers, and Cancel is taken.
-  void Show(const std::string& fileName, uint64_t bytesDone);
-  // Hides the panel and gives the keyboard back where it was.
-  void End();
-
-  bool Busy() const { return busy_; }
-  bool CancelRequested() const { return cancelRequested_; }
-  void RequestCancel();
+  // Runs work on a thread of its own while this thread keeps the window
+  // answering, as MainView::RunWithProgress says; showCaption sets the
+  // main window's caption.
+  void Run(HWND form, HWND picture, const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work,
+           const std::function<void(const std::string&)>& showCaption);
+  bool Busy() const { return report_ != nullptr; }
+  // Cancel, Escape or the close box during a run: asks whether to stop,
+  // No the default; the work waits for the answer.
+  void AskToStop();
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Create(HWND form, HWND picture);
-  void PlaceOver(HWND picture, int width, int height);
-  void HandleWaitingMessages();
+  void Begin(const ProgressTexts& texts, ProgressReport& report, const std::function<void(const std::string&)>& showCaption);
+  void ShowPanel();
+  void Refresh();
+  void HandleNextMessage();
+  void End();
 
   HWND form_ = nullptr;
+  HWND picture_ = nullptr;
   HWND text_ = nullptr;
   HWND bar_ = nullptr;
+  HWND done_ = nullptr;
+  HWND left_ = nullptr;
   HWND cancel_ = nullptr;
   HWND focusBefore_ = nullptr;
-  uint64_t totalBytes_ = 0;
-  int barPosition_ = -1;
-  std::string fileName_;
-  bool busy_ = false;
-  bool cancelRequested_ = false;
+  // Whether the system's bar tells screen readers of its changes itself.
+  bool barAnnounces_ = false;
+
+  // One run's.
+  ProgressReport* report_ = nullptr;
+  ProgressTexts texts_;
+  std::function<void(const std::string&)> showCaption_;
+  unsigned long long startedMs_ = 0;
+  unsigned long long leftShownMs_ = 0;
+  bool workDone_ = false;
+  bool quitSeen_ = false;
+  int quitCode_ = 0;
+  bool shown_ = false;
+  std::string captionShown_;
+  std::string fileShown_;
+  std::string doneShown_;
+  std::string leftShown_;
+  int barShown_ = -1;
+  int percentAnnounced_ = -1;
 };
 
 }  // namespace mirel

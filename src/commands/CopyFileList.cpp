@@ -1,15 +1,13 @@
 #include "commands/CopyFileList.h"
 
 #include "common/Paths.h"
+#include "i18n/MessageNumbers.h"
 #include "install/CopyFiles.h"
 #include "platform/FileSystem.h"
-#include "platform/Listing.h"
 
 namespace mirel {
 
-CopyProgress::CopyProgress(MainView& view, uint64_t totalBytes) : view_(view) { view_.BeginProgress(totalBytes); }
-
-CopyProgress::~CopyProgress() { view_.EndProgress(); }
+CopyProgress::CopyProgress(ProgressSink& sink, uint64_t totalBytes) : sink_(sink) { sink_.SetTotalBytes(totalBytes); }
 
 void CopyProgress::NextFile() {
   filesDone_ += current_;
@@ -18,9 +16,11 @@ void CopyProgress::NextFile() {
 
 void CopyProgress::BlockDone(const std::string& name, uint64_t bytesOfFile) {
   current_ = bytesOfFile;
-  view_.ShowProgress(name, filesDone_ + current_);
-  if (view_.CancelRequested()) throw CopyCancelled();
+  sink_.ShowProgress(name, filesDone_ + current_);
+  if (sink_.StopRequested()) throw CopyCancelled();
 }
+
+void CopyProgress::SetCaption(const std::string& caption) { sink_.SetCaption(caption); }
 
 uint64_t BytesToCopy(const FileList& list, const std::string& source) {
   uint64_t bytes = 0;
@@ -28,22 +28,15 @@ uint64_t BytesToCopy(const FileList& list, const std::string& source) {
   return bytes;
 }
 
-void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
-                  const std::string& target, FileTransaction& transaction, CopyProgress& progress,
-                  Replaced replaced, Placing placing) {
+void CopyFileList(SharedState& state, const FileList& list, const std::string& source, const std::string& target,
+                  FileTransaction& transaction, CopyProgress& progress, Replaced replaced, Placing placing) {
   CopyListedFiles(
       state.Files, list, source, target, transaction, replaced,
       [&](const std::string& name, const std::string& counted) {
         progress.NextFile();
-        view.SetCaption(state.Lang.Message(31) + " " + name + counted);
-        // Here, after the new caption and before a copy that may take long
-        // on a slow disc: the caption reaches the screen while that file is
-        // copied, and the system never sees a window that has stopped
-        // answering.
-        view.KeepAlive();
+        progress.SetCaption(state.Lang.Message(msg::Copying) + " " + name + counted);
       },
       [&](const std::string& name, uint64_t bytes) { progress.BlockDone(name, bytes); }, placing);
 }
-
 
 }  // namespace mirel

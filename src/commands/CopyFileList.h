@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <exception>
 #include <string>
 
 #include "commands/MainView.h"
@@ -11,29 +10,25 @@
 
 namespace mirel {
 
-// The user asked to stop a copy (Cancel): not a failure, so no failure box;
-// the command that runs the copy takes its changes back and goes on as
-// after a No.
-struct CopyCancelled : std::exception {
-  const char* what() const noexcept override { return "the copy was cancelled"; }
-};
-
-// The bar of a run of copies, by bytes: shown from construction to
-// destruction, so that it goes on every way out.
+// The progress of a run of copies, by bytes, told to the sink of the long
+// work that runs them (MainView::RunWithProgress).
 class CopyProgress {
  public:
-  CopyProgress(MainView& view, uint64_t totalBytes);
-  ~CopyProgress();
+  CopyProgress(ProgressSink& sink, uint64_t totalBytes);
   CopyProgress(const CopyProgress&) = delete;
   CopyProgress& operator=(const CopyProgress&) = delete;
 
-  // Before each file, then after each of its blocks: shows the bytes done
-  // of the whole and throws CopyCancelled once the user asks to stop.
+  // Before each file, then after each of its blocks: tells the bytes done
+  // of the whole and throws CopyCancelled once the user has said Yes to
+  // stopping.
   void NextFile();
   void BlockDone(const std::string& name, uint64_t bytesOfFile);
+  // The main window's caption, shown while the copy runs and left standing
+  // after it.
+  void SetCaption(const std::string& caption);
 
  private:
-  MainView& view_;
+  ProgressSink& sink_;
   uint64_t filesDone_ = 0;
   uint64_t current_ = 0;
 };
@@ -43,11 +38,12 @@ uint64_t BytesToCopy(const FileList& list, const std::string& source);
 
 // Copies every file of a list from source to target (both with a trailing
 // backslash) in the transaction, with normal attributes; each replaces its
-// target at the transaction's commit, or at once (placing). Before each file the caption names
-// it with the progress that already counts it; after each block the bar
-// shows the bytes. A failure stops the run at that file and passes on.
-void CopyFileList(SharedState& state, MainView& view, const FileList& list, const std::string& source,
-                  const std::string& target, FileTransaction& transaction, CopyProgress& progress,
-                  Replaced replaced, Placing placing);
+// target at the transaction's commit, or at once (placing). Before each
+// file the caption names it with the progress that already counts it;
+// after each block the progress tells the bytes. A failure stops the run at
+// that file and passes on. It touches no window: it runs inside
+// RunWithProgress.
+void CopyFileList(SharedState& state, const FileList& list, const std::string& source, const std::string& target,
+                  FileTransaction& transaction, CopyProgress& progress, Replaced replaced, Placing placing);
 
 }  // namespace mirel

@@ -306,10 +306,10 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
   view.SetPointer(PointerShape::Hourglass);
 
   const std::vector<CopyRow> rows = InstallLists(state, d);
-  {
+  view.RunWithProgress(ProgressTextsFor(state.Lang, Run::Install), [&](ProgressSink& sink) {
     uint64_t total = BytesToCopy(state.Files.ByIndex(season), JoinPath(state.SourceDir, SeasonSourceFolder(season)));
     for (const CopyRow& row : rows) total += BytesToCopy(row.list, row.source);
-    CopyProgress progress(view, total);
+    CopyProgress progress(sink, total);
     // Each file goes in right after its copy: the install's result is
     // whole or nothing all the same, through the one transaction, and a
     // folder that held every staged file beside its targets would make
@@ -317,13 +317,13 @@ void InstallFiles(SharedState& state, MainView& view, FileTransaction& transacti
     // twice as long.
     AtStep("copying the add-on's files", [&] {
       for (const CopyRow& row : rows) {
-        CopyFileList(state, view, row.list, row.source, row.target, transaction, progress, Replaced::ByRecord,
+        CopyFileList(state, row.list, row.source, row.target, transaction, progress, Replaced::ByRecord,
                      Placing::AtOnce);
       }
     });
     AtStep("copying the season's textures",
-           [&] { InstallSeasonFiles(state, view, transaction, progress, d, season, Placing::AtOnce); });
-  }
+           [&] { InstallSeasonFiles(state, transaction, progress, d, season, Placing::AtOnce); });
+  });
   view.SetPointer(PointerShape::Default);
 
   // The patched file is staged whole and goes in after the copies; no copy

@@ -78,20 +78,18 @@ bool NothingInTheWay(SharedState& state, MainView& view, const std::string& titl
 
 }  // namespace
 
-void InstallSeasonFiles(SharedState& state, MainView& view, FileTransaction& transaction, CopyProgress& progress,
+void InstallSeasonFiles(SharedState& state, FileTransaction& transaction, CopyProgress& progress,
                         const std::string& d, int16_t s, Placing placing) {
-  view.SetPointer(PointerShape::Hourglass);
   std::string lastName;
   if (IsSeason(s)) {
     const FileList& list = state.Files.ByIndex(s);
-    CopyFileList(state, view, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress,
+    CopyFileList(state, list, SeasonSource(state, s), JoinPath(d, "TEXTURE"), transaction, progress,
                  Replaced::ByRecord, placing);
     if (!list.empty()) lastName = list.back();
   }
-  view.SetPointer(PointerShape::Default);
   // Whatever the last percentage was: a season switch counts against the
   // whole install's total.
-  view.SetCaption(state.Lang.Message(msg::Copying) + " " + lastName + " 100%");
+  progress.SetCaption(state.Lang.Message(msg::Copying) + " " + lastName + " 100%");
 }
 
 void InstallASeason(SharedState& state, MainView& view) {
@@ -118,13 +116,13 @@ void InstallASeason(SharedState& state, MainView& view) {
                        state.Lang.CurrentLanguage, installed.Empty()};
   FileTransaction transaction(start, installed);
   try {
-    {
-      CopyProgress progress(view, IsSeason(s) ? BytesToCopy(state.Files.ByIndex(s), SeasonSource(state, s)) : 0);
+    view.RunWithProgress(ProgressTextsFor(state.Lang, Run::Season), [&](ProgressSink& sink) {
+      CopyProgress progress(sink, IsSeason(s) ? BytesToCopy(state.Files.ByIndex(s), SeasonSource(state, s)) : 0);
       const std::string textures = JoinPath(state.InstallDir, "TEXTURE");
       AtStep("making the folder " + textures, [&] { transaction.MakeFolder(textures); });
       AtStep("copying the season's textures",
-             [&] { InstallSeasonFiles(state, view, transaction, progress, state.InstallDir, s, Placing::AtCommit); });
-    }
+             [&] { InstallSeasonFiles(state, transaction, progress, state.InstallDir, s, Placing::AtCommit); });
+    });
     AtStep("putting the copied textures in place", [&] { transaction.Commit(); });
     transaction.SaveRegistryKey(registry::kProductKey);
     if (!RegWriteString(LocalMachine(), registry::kProductKey, registry::kSeason, std::to_string(s))) {

@@ -10,10 +10,11 @@ namespace mirel {
 
 // Copies season s's files from its folder of SourceDir for d (the add-on's
 // folder, without a trailing backslash) followed by "\TEXTURE\" in the
-// transaction, placed as placing says, under the hourglass, then leaves the caption at message 31,
-// the last name of the list and " 100%". A number that names no season
-// copies nothing and names no file.
-void InstallSeasonFiles(SharedState& state, MainView& view, FileTransaction& transaction, CopyProgress& progress,
+// transaction, placed as placing says, then leaves the caption at message
+// 31, the last name of the list and " 100%". A number that names no season
+// copies nothing and names no file. It touches no window: it runs inside
+// RunWithProgress, under whose hourglass.
+void InstallSeasonFiles(SharedState& state, FileTransaction& transaction, CopyProgress& progress,
                         const std::string& d, int16_t s, Placing placing = Placing::AtCommit);
 
 // The season command. Without the add-on's folder or its SCENERY folder it

@@ -46,13 +46,32 @@ void TakeBackAndThrow(const SharedState& state, FileTransaction& transaction, co
   throw WithDetail(failure, failure.Detail() + ".\r\n" + after);
 }
 
+ProgressTexts ProgressTextsFor(const Languages& lang, Run run) {
+  const bool install = run == Run::Install;
+  return {
+      lang.Message(install ? msg::InstallProgressName : msg::SeasonProgressName),
+      lang.Message(msg::ProgressCancel),
+      lang.Message(install ? msg::StopInstallQuestion : msg::StopSeasonQuestion),
+      lang.Message(install ? msg::InstallTitle : msg::SeasonTitle),
+      lang.Message(msg::DoneOfTotal),
+      lang.Message(msg::SecondsLeft),
+      lang.Message(msg::OneMinuteLeft),
+      lang.Message(msg::MinutesLeft),
+  };
+}
+
 void TakeBackAfterCancel(const SharedState& state, MainView& view, FileTransaction& transaction, Run run) {
   const TakeBackReport report = transaction.RollBack();
   view.SetPointer(PointerShape::Default);
-  const std::string left = LeftLines(state.Lang, report);
-  if (!left.empty()) {
-    view.ShowMessage(left, BoxStyle::Exclamation | BoxStyle::Ok,
-                     state.Lang.Message(run == Run::Install ? msg::InstallTitle : msg::SeasonTitle));
+  const Languages& lang = state.Lang;
+  view.SetCaption(lang.Message(msg::StandingCaption));
+  const std::string title = lang.Message(run == Run::Install ? msg::InstallTitle : msg::SeasonTitle);
+  const std::string left = LeftLines(lang, report);
+  if (left.empty()) {
+    view.ShowMessage(lang.Message(run == Run::Install ? msg::InstallStopped : msg::SeasonStopped), BoxStyle::Ok,
+                     title);
+  } else {
+    view.ShowMessage(left, BoxStyle::Exclamation | BoxStyle::Ok, title);
   }
 }
 

@@ -37,8 +37,14 @@ std::string LeftLines(const Languages& lang, const TakeBackReport& report);
 [[noreturn]] void TakeBackAndThrow(const SharedState& state, FileTransaction& transaction, const Failure& failure,
                                    Run run);
 
-// Takes the transaction back after Cancel; tells the user only when
-// something is left.
+// The texts of the long work's panel, and of the box that tells that it was
+// stopped.
+ProgressTexts ProgressTextsFor(const Languages& lang, Run run);
+
+// Takes the transaction back after Cancel and puts the screen's standing
+// caption back: the box must not stand under a caption that still names a
+// file being copied. Then says that the run was stopped and nothing
+// changed, or what is left and why.
 void TakeBackAfterCancel(const SharedState& state, MainView& view, FileTransaction& transaction, Run run);
 
 }  // namespace mirel

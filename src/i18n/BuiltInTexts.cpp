@@ -39,6 +39,17 @@ constexpr BuiltIn kTexts[] = {
     {msg::ChooseSimulatorFolder, "Choose Flight Simulator directory"},
 
     // 48 to 59: the progress of a long copy and its Cancel.
+    {msg::ProgressCancel, "Cancel"},
+    {msg::StopInstallQuestion, "Stop the install? Nothing will be changed."},
+    {msg::StopSeasonQuestion, "Stop the season switch? Nothing will be changed."},
+    {msg::InstallStopped, "The install was stopped. Flight Simulator 6.0 is as it was before."},
+    {msg::SeasonStopped, "The season switch was stopped. The textures are as they were before."},
+    {msg::DoneOfTotal, "%1 of %2 MB"},
+    {msg::SecondsLeft, "About %1 seconds left"},
+    {msg::OneMinuteLeft, "About a minute left"},
+    {msg::MinutesLeft, "About %1 minutes left"},
+    {msg::InstallProgressName, "Installing Scenery Mirel"},
+    {msg::SeasonProgressName, "Switching the season's textures"},
 
     // 60 to 100: the install, the season switch, the uninstall and the
     // record of what they did.

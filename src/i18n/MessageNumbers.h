@@ -58,6 +58,17 @@ constexpr int NoLanguageFile = 46;         // %1 the folder; shown before any la
 constexpr int ChooseSimulatorFolder = 47;  // the chooser's caption when the simulator is looked for
 
 // 48 to 59: the progress of a long copy and its Cancel.
+constexpr int ProgressCancel = 48;       // the panel's button
+constexpr int StopInstallQuestion = 49;  // asked at Cancel
+constexpr int StopSeasonQuestion = 50;
+constexpr int InstallStopped = 51;  // after Yes and the take-back
+constexpr int SeasonStopped = 52;
+constexpr int DoneOfTotal = 53;  // "%1 of %2 MB"
+constexpr int SecondsLeft = 54;  // "About %1 seconds left"
+constexpr int OneMinuteLeft = 55;
+constexpr int MinutesLeft = 56;          // "About %1 minutes left"
+constexpr int InstallProgressName = 57;  // the panel's name for screen readers
+constexpr int SeasonProgressName = 58;
 
 // 60 to 100: the install, the season switch, the uninstall and the record
 // of what they did.

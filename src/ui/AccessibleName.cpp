@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <commctrl.h>
+
+#include "common/Rounding.h"
 #include "platform/Win32Error.h"
 #include "ui/AccessibleForwarding.h"
 
@@ -37,18 +40,30 @@ class NamedObject : public AccessibleForwarding {
   }
 
   // A list's value is its selected row, as Windows' own objects of a drop-
-  // down list give it; Wine's give none, nor the rows.
+  // down list give it, and a progress bar's the share done ("42%"); Wine's
+  // give neither, nor a list's rows.
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     if (!value) return E_POINTER;
     HRESULT standard = AccessibleForwarding::get_accValue(child, value);
     if ((SUCCEEDED(standard) && *value) || ChildIdOf(child) != CHILDID_SELF) return standard;
-    std::string row;
-    if (!SelectedRow(row)) return standard;
-    *value = AnsiToBstr(row);
+    std::string text;
+    if (!SelectedRow(text) && !ShareDone(text)) return standard;
+    *value = AnsiToBstr(text);
     return S_OK;
   }
 
  private:
+  bool ShareDone(std::string& share) const {
+    if (role_ != ROLE_SYSTEM_PROGRESSBAR) return false;
+    const LRESULT low = SendMessageA(control_, PBM_GETRANGE, TRUE, 0);
+    const LRESULT high = SendMessageA(control_, PBM_GETRANGE, FALSE, 0);
+    const LRESULT position = SendMessageA(control_, PBM_GETPOS, 0, 0);
+    if (high <= low) return false;
+    const double percent = 100.0 * static_cast<double>(position - low) / static_cast<double>(high - low);
+    share = std::to_string(static_cast<long long>(RoundHalfEven(percent))) + "%";
+    return true;
+  }
+
   bool SelectedRow(std::string& row) const {
     if (role_ != ROLE_SYSTEM_LIST && role_ != ROLE_SYSTEM_COMBOBOX) return false;
     bool combo = role_ == ROLE_SYSTEM_COMBOBOX;

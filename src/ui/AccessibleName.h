@@ -1,8 +1,9 @@
 #pragma once
 // A name (and a role) for a standard control that has no text of its own
 // to be read by, such as a list: its object is the system's with those two
-// answers changed, and a list's value its selected row where the system
-// gives none, so that what it draws and does stays the system's.
+// answers changed, and a list's value its selected row and a progress
+// bar's the share done where the system gives none, so that what it draws
+// and does stays the system's.
 // Windows would take the same from an IAccPropServices annotation, but
 // Wine's oleacc does not implement that service.
 #include <windows.h>

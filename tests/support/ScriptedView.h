@@ -41,14 +41,20 @@ class ScriptedView : public MainView {
   std::string seasonLabel;
   std::string background;
   PointerShape pointer = PointerShape::Default;
-  int keepAlives = 0;
-  // BeginProgress's total, every ShowProgress as "name bytes", and whether
-  // the bar is shown. CancelRequested answers true from the
-  // cancelAfterProgress-th ShowProgress on (0: never).
+  // RunWithProgress runs the work at once, on the caller's thread, with a
+  // sink that records: the texts given, "BeginProgress" and "EndProgress"
+  // among the calls, the total in progressTotal, every ShowProgress as
+  // "name bytes", every caption as SetCaption would (and CaptionTold),
+  // and whether the work runs (a call of the window from inside it throws std::logic_error).
+  // StopRequested answers true from the cancelAfterProgress-th
+  // ShowProgress on (0: never); cancelAtEnd answers Yes to stopping just as
+  // the work reaches its end, when it no longer asks.
+  std::vector<ProgressTexts> progressTexts;
   uint64_t progressTotal = 0;
   std::vector<std::string> progress;
   bool progressShown = false;
   int cancelAfterProgress = 0;
+  bool cancelAtEnd = false;
   bool ended = false;
   int exitCode = -1;  // what EndProgram was given
 
@@ -66,11 +72,7 @@ class ScriptedView : public MainView {
   void CentreFormOnScreen() override;
   void ScaleControlPosition(MainControl control) override;
   void SetPointer(PointerShape shape) override;
-  void KeepAlive() override;
-  void BeginProgress(uint64_t totalBytes) override;
-  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override;
-  void EndProgress() override;
-  bool CancelRequested() override;
+  void RunWithProgress(const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work) override;
   int16_t ChooseLanguage(const LanguageNameList& names,
                          const LanguageFlags& present) override;
   std::string ChooseDirectory(const std::string& caption) override;
@@ -79,6 +81,19 @@ class ScriptedView : public MainView {
 
   // The last caption set, or empty.
   std::string LastCaption() const { return captions.empty() ? std::string() : captions.back(); }
+
+ protected:
+  // A caption that a long work told its sink, noted as SetCaption notes
+  // one; a test sees each here as it is told.
+  virtual void CaptionTold(const std::string& /*caption*/) {}
+
+ private:
+  class Sink;
+  // A long work runs in a thread of its own in the real window, where it
+  // must not touch the window: here any call of the window from inside it
+  // fails the test.
+  void OutsideWork(const char* call) const;
+  bool working_ = false;
 };
 
 const char* ControlName(MainControl control);

@@ -1,79 +1,75 @@
 // The main window as start-up lays it out over the background given, with
 // the install image shown; a click on it copies one file in blocks inside a
-// command, as the install copies, with the progress panel and its Cancel.
-// It prints "copy started", then "copy cancelled" or "copy done", and
-// "window at X Y" each time the window has learnt between two blocks that
-// it was moved.
+// command, as the install copies: on a thread of its own, through the
+// progress panel with its Cancel. It prints "copy started", then "copy
+// done", "copy cancelled" or "copy failed CODE", and "window at X Y" each
+// time the copy finds the window in another place than before, which it
+// can only once the window's own thread has taken the move in, and
+// "pointer over the picture" at each move of the pointer there that the
+// window takes.
 // Usage: progress_harness.exe BACKGROUND.bmp SOURCE TARGET
 #include <windows.h>
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "app/FrmMain.h"
 #include "app/MainLayout.h"
 #include "app/MainWindowView.h"
+#include "commands/CopyFileList.h"
+#include "commands/TakenBack.h"
 #include "common/CommandRunner.h"
+#include "common/Failure.h"
+#include "platform/Handles.h"
+#include "platform/Win32Error.h"
 
 namespace {
 
-class HarnessView : public mirel::MainWindowView {
- public:
-  explicit HarnessView(mirel::FrmMain& form) : MainWindowView(form), form_(form) {}
+std::mutex sayMutex;
 
-  void ShowProgress(const std::string& fileName, uint64_t bytesDone) override {
-    MainWindowView::ShowProgress(fileName, bytesDone);
-    RECT now{};
-    GetWindowRect(form_.Handle(), &now);
-    if (now.left != place_.left || now.top != place_.top) {
-      place_ = now;
-      Say("window at " + std::to_string(now.left) + " " + std::to_string(now.top));
-    }
-  }
+void Say(const std::string& line) {
+  std::lock_guard<std::mutex> lock(sayMutex);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
 
-  static void Say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  }
-
- private:
-  mirel::FrmMain& form_;
-  RECT place_{};
-};
-
-void CopyInBlocks(HarnessView& view, const std::string& source, const std::string& target) {
-  HarnessView::Say("copy started");
-  view.SetPointer(mirel::PointerShape::Hourglass);
-  HANDLE from = CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  HANDLE to = CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (from == INVALID_HANDLE_VALUE || to == INVALID_HANDLE_VALUE) {
-    HarnessView::Say("cannot open the files");
-    if (from != INVALID_HANDLE_VALUE) CloseHandle(from);
-    if (to != INVALID_HANDLE_VALUE) CloseHandle(to);
-    return;
-  }
+// The work's thread looks at where the window is, never at the window's
+// own objects: the system's idea of its place is the one shared.
+void CopyInBlocks(HWND form, mirel::ProgressSink& sink, const std::string& source, const std::string& target) {
+  mirel::UniqueFile from(
+      CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!from) mirel::ThrowLastError("opening " + source);
+  mirel::UniqueFile to(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  if (!to) mirel::ThrowLastError("creating " + target);
   LARGE_INTEGER size{};
-  GetFileSizeEx(from, &size);
-  view.BeginProgress(static_cast<uint64_t>(size.QuadPart));
+  if (!GetFileSizeEx(from.Get(), &size)) mirel::ThrowLastError("sizing " + source);
+  sink.SetTotalBytes(static_cast<uint64_t>(size.QuadPart));
+  const std::string name = source.substr(source.find_last_of('\\') + 1);
+  sink.SetCaption("copying " + name);
   std::vector<char> block(64 * 1024);
   uint64_t done = 0;
-  DWORD got = 0;
-  std::string name = source.substr(source.find_last_of('\\') + 1);
-  while (!view.CancelRequested() && ReadFile(from, block.data(), static_cast<DWORD>(block.size()), &got, nullptr) &&
-         got > 0) {
+  RECT place{};
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(from.Get(), block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+      mirel::ThrowLastError("reading " + source);
+    }
+    if (got == 0) break;
     DWORD written = 0;
-    WriteFile(to, block.data(), got, &written, nullptr);
+    if (!WriteFile(to.Get(), block.data(), got, &written, nullptr)) mirel::ThrowLastError("writing " + target);
     done += got;
-    view.ShowProgress(name, done);
+    sink.ShowProgress(name, done);
+    RECT now{};
+    GetWindowRect(form, &now);
+    if (now.left != place.left || now.top != place.top) {
+      place = now;
+      Say("window at " + std::to_string(now.left) + " " + std::to_string(now.top));
+    }
+    if (sink.StopRequested()) throw mirel::CopyCancelled();
   }
-  view.EndProgress();
-  view.SetPointer(mirel::PointerShape::Default);
-  CloseHandle(from);
-  CloseHandle(to);
-  bool cancelled = view.CancelRequested();
-  view.SetCaption(cancelled ? "copy cancelled" : "copy done");
-  HarnessView::Say(cancelled ? "copy cancelled" : "copy done");
+  sink.SetCaption("copied " + name);
 }
 
 }  // namespace
@@ -81,7 +77,9 @@ void CopyInBlocks(HarnessView& view, const std::string& source, const std::strin
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
   static mirel::FrmMain frmMain;
-  static HarnessView view(frmMain);
+  static mirel::MainWindowView view(frmMain);
+  static mirel::Languages lang;
+  lang.Messages.Set(14, 0, "Install Scenery Mirel");
   view.SetCaption("copy ready");
   view.CentreFormOnScreen();
   for (const mirel::ControlPlace& place : mirel::kMainLayout) view.ScaleControlPosition(place.control);
@@ -89,9 +87,28 @@ int main(int argc, char** argv) {
   view.FitFormToPicture();
   view.CentreFormOnScreen();
   view.SetVisible(mirel::MainControl::ImgInstCessnaOn, true);
+  // The pointer's shape over the picture is the window's once the window
+  // has taken a move of it there.
+  frmMain.picSfondo().onMouseMove = [](float, float) { Say("pointer over the picture"); };
   std::string source = argv[2], target = argv[3];
   frmMain.Control(mirel::MainControl::ImgInstCessnaOn).onClick = [source, target] {
-    mirel::RunCommand(view, [&] { CopyInBlocks(view, source, target); });
+    mirel::RunCommand(view, [&] {
+      Say("copy started");
+      view.SetPointer(mirel::PointerShape::Hourglass);
+      std::string outcome = "copy done";
+      try {
+        view.RunWithProgress(mirel::ProgressTextsFor(lang, mirel::Run::Install),
+                             [&](mirel::ProgressSink& sink) { CopyInBlocks(frmMain.Handle(), sink, source, target); });
+      } catch (const mirel::CopyCancelled&) {
+        outcome = "copy cancelled";
+      } catch (const mirel::Failure& failure) {
+        outcome = "copy failed " + std::to_string(failure.Code());
+      }
+      view.SetPointer(mirel::PointerShape::Default);
+      Say("caption " + view.Caption());
+      view.SetCaption(outcome);
+      Say(outcome);
+    });
   };
   frmMain.Show();
   MSG message;

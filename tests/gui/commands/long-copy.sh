@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A long copy in the main window: while it runs, the caption shows the file
 # being copied and the progress, and it moves on, so that the caption is a
-# live progress display and not a frozen window.
+# live progress display and not a frozen window; the caption that the copy
+# leaves names its last file at 100%, however few of the captions between
+# were shown.
 # shellcheck source=../../support/gui.sh
 source "$(dirname "$0")/../../support/gui.sh"
 gui_start 96
@@ -11,7 +13,7 @@ mkdir -p "$src" "$dst"
 for i in $(seq -w 1 400); do head -c 65536 /dev/zero >"$src/f$i.bin"; done
 winSrc=$(winepath -w "$src")\\; winDst=$(winepath -w "$dst")\\
 
-run_program "$BUILD_DIR" "$harness" "$winSrc" "$winDst"
+run_program "$gui_work" "$harness" "$winSrc" "$winDst"
 id=$(wait_window "copy ready")
 click_on "$id" picSfondo
 log=$gui_work/captions.txt
@@ -31,3 +33,7 @@ grep -E '^Copying' "$log" | sed 's/.* \([0-9]*\)%$/\1/' | awk 'NR > 1 && $1 < la
   fail "the progress went backwards"
 [ "$(ls "$dst" | wc -l)" = 400 ] || fail "not every file arrived"
 pass "$count different progress captions were read while the copy ran"
+left=$(program_output | sed -n 's/^caption //p')
+last=$(program_output | sed -n 's/^last file //p')
+[ -n "$last" ] && [ "$left" = "Copying $last 100%" ] || fail "the copy left the caption \"$left\""
+pass "the caption the copy leaves names its last file at 100%"

@@ -509,10 +509,10 @@ class HoldingView : public ScriptedView {
   std::string held;
   DWORD sharing = 0;
   UniqueFile holder;
-  void BeginProgress(uint64_t totalBytes) override {
+  void RunWithProgress(const ProgressTexts& texts, const std::function<void(ProgressSink&)>& work) override {
     holder = UniqueFile(CreateFileA(held.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-    ScriptedView::BeginProgress(totalBytes);
+    ScriptedView::RunWithProgress(texts, work);
   }
 };
 
@@ -660,25 +660,49 @@ TEST_F(InstallCommand, ARecordedSimulatorFolderOfAnyFormGivesSingleBackslashes) 
   }
 }
 
-TEST_F(InstallCommand, CancelTakesEverythingBackAndShowsTheInstallScreenAgain) {
+// Cancel while the copy runs, and a Yes to stopping that comes as the
+// copy reaches its end, when it no longer asks: both take everything back
+// and say so in the user's language under the screen's standing caption.
+TEST_F(InstallCommand, CancelTakesEverythingBackSaysSoAndShowsTheInstallScreenAgain) {
   WriteLibrary({chicago, lake});
   sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
   const std::vector<std::string> tree = testing::TreeWithBytes(sim.Path());
-  view.messageAnswers = {Answer::Yes};
-  view.cancelAfterProgress = 4;  // while the simulator's folders are copied
+  state.Lang.Messages.Set(msg::StandingCaption, kLanguage, "m6");
+  state.Lang.Messages.Set(msg::InstallStopped, kLanguage, "m51");
+  state.Lang.Messages.Set(msg::StopInstallQuestion, kLanguage, "m49");
+  const struct {
+    const char* what;
+    int cancelAfterProgress;
+    bool cancelAtEnd;
+    size_t blocks;
+  } cases[] = {{"while the simulator's folders are copied", 4, false, 4}, {"as the copy ends", 0, true, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedView caseView;
+    caseView.messageAnswers = {Answer::Yes, Answer::Ok};
+    caseView.cancelAfterProgress = c.cancelAfterProgress;
+    caseView.cancelAtEnd = c.cancelAtEnd;
 
-  RunInstallCommand(state, view, kSpringDay, RefreshOf(state, view));
+    RunInstallCommand(state, caseView, kSpringDay, RefreshOf(state, caseView));
 
-  EXPECT_EQ(view.progress.size(), 4u);
-  EXPECT_EQ(view.messages.size(), 1u) << "no failure box, no report";
-  EXPECT_FALSE(view.progressShown);
-  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "EndProgress"), 1);
-  EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
-  EXPECT_FALSE(KeyExists(registry::kProductKey));
-  EXPECT_FALSE(KeyExists(registry::kUninstallKey));
-  EXPECT_FALSE(state.IsInstalled);
-  EXPECT_EQ(view.background, "inst_off.bmp");
-  EXPECT_EQ(view.pointer, PointerShape::Default);
+    EXPECT_EQ(caseView.progress.size(), c.blocks);
+    ASSERT_EQ(caseView.progressTexts.size(), 1u);
+    EXPECT_EQ(caseView.progressTexts[0].stopQuestion, "m49");
+    EXPECT_EQ(caseView.progressTexts[0].stopTitle, "m14");
+    ASSERT_EQ(caseView.messages.size(), 2u) << "no failure box, no report";
+    EXPECT_EQ(caseView.messages[1].text, "m51");
+    EXPECT_EQ(caseView.messages[1].title, "m14");
+    EXPECT_EQ(caseView.messages[1].style, BoxStyle::Ok);
+    EXPECT_EQ(caseView.LastCaption(), "m6");
+    EXPECT_FALSE(caseView.progressShown);
+    EXPECT_EQ(std::count(caseView.calls.begin(), caseView.calls.end(), "EndProgress"), 1);
+    EXPECT_EQ(testing::TreeWithBytes(sim.Path()), tree);
+    EXPECT_FALSE(KeyExists(registry::kProductKey));
+    EXPECT_FALSE(KeyExists(registry::kUninstallKey));
+    EXPECT_FALSE(state.IsInstalled);
+    EXPECT_EQ(caseView.background, "inst_off.bmp");
+    EXPECT_EQ(caseView.pointer, PointerShape::Default);
+  }
 }
 
 // The bar counts the bytes of every file the install copies, and runs up

@@ -6,6 +6,8 @@
 #include "common/Failure.h"
 #include "common/MessageStyle.h"
 #include "FailureCode.h"
+#include "i18n/BuiltInTexts.h"
+#include "i18n/MessageNumbers.h"
 #include "install/SourceLists.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
@@ -96,20 +98,22 @@ TEST_F(SeasonCommand, YesCopiesTheSeasonRecordsItAndReports) {
 
   EXPECT_EQ(view.calls, (std::vector<std::string>{
                             "ShowMessage Seasons: Install the textures of Summer ?",
-                            "BeginProgress 20",
-                            "SetPointer Hourglass",
+                            "BeginProgress",
                             "SetCaption Copying " + first + " 25%",
                             "SetCaption Copying " + second + " 50%",
-                            "SetPointer Default",
                             "SetCaption Copying " + second + " 100%",
                             "EndProgress",
                             "ShowMessage Seasons: The textures are installed.",
                         }));
+  EXPECT_EQ(view.progressTotal, 20u);
+  // The panel's question names the season switch, titled as its boxes.
+  ASSERT_EQ(view.progressTexts.size(), 1u);
+  EXPECT_EQ(view.progressTexts[0].stopQuestion, BuiltInText(msg::StopSeasonQuestion));
+  EXPECT_EQ(view.progressTexts[0].stopTitle, "Seasons");
   EXPECT_EQ(view.progress, (std::vector<std::string>{first + " 10", second + " 20"}));
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_EQ(view.messages[0].style, BoxStyle::YesNo);
   EXPECT_EQ(view.messages[1].style, BoxStyle::Ok);
-  EXPECT_EQ(view.keepAlives, 2);
   EXPECT_EQ(ReadFileBytes(Texture("s1.bmp")), "summer one");
   EXPECT_EQ(ReadFileBytes(Texture("s2.bmp")), "summer two");
   EXPECT_FALSE(FileExists(Texture("w1.bmp")));
@@ -195,6 +199,7 @@ TEST_F(SeasonCommand, AFailedOrCancelledSwitchLeavesTheOldSeasonWhole) {
     const char* what;
     bool cancel;
   } cases[] = {{"the last file gone from the disc", false}, {"Cancel after the first file", true}};
+  state.Lang.Messages.Set(msg::StandingCaption, 0, "Scenery Mirel for Flight Simulator 6.0");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedView fresh;
@@ -214,11 +219,19 @@ TEST_F(SeasonCommand, AFailedOrCancelledSwitchLeavesTheOldSeasonWhole) {
     }
     EXPECT_EQ(AddOn(), before);
     EXPECT_EQ(RecordedSeason(), "1");
-    EXPECT_EQ(fresh.messages.size(), 1u) << "no report of success";
     EXPECT_FALSE(fresh.progressShown);
     EXPECT_FALSE(fresh.ended);
     if (c.cancel) {
+      // After the take-back: the box that says so, under the screen's
+      // standing caption, not the copy's.
+      ASSERT_EQ(fresh.messages.size(), 2u) << "no report of success";
+      EXPECT_EQ(fresh.messages[1].text, BuiltInText(msg::SeasonStopped));
+      EXPECT_EQ(fresh.messages[1].style, BoxStyle::Ok);
+      EXPECT_EQ(fresh.messages[1].title, "Seasons");
+      EXPECT_EQ(fresh.LastCaption(), "Scenery Mirel for Flight Simulator 6.0");
       EXPECT_EQ(fresh.pointer, PointerShape::Default);
+    } else {
+      EXPECT_EQ(fresh.messages.size(), 1u) << "no report of success";
     }
   }
 }
@@ -229,14 +242,16 @@ TEST_F(SeasonCommand, NumberThatNamesNoSeasonCopiesNothing) {
     ScriptedView fresh;
     {
       FileTransaction transaction(testing::RunIn(place.Path(), disc.Path(), "season"), InstalledRecord());
-      CopyProgress progress(fresh, 0);
-      InstallSeasonFiles(state, fresh, transaction, progress, state.InstallDir, s, Placing::AtCommit);
+      fresh.RunWithProgress({}, [&](ProgressSink& sink) {
+        CopyProgress progress(sink, 0);
+        InstallSeasonFiles(state, transaction, progress, state.InstallDir, s, Placing::AtCommit);
+      });
       transaction.Commit();
       InstalledRecord installed;
       transaction.Finish(installed);
     }
-    EXPECT_EQ(fresh.calls, (std::vector<std::string>{"BeginProgress 0", "SetPointer Hourglass", "SetPointer Default",
-                                                     "SetCaption Copying  100%", "EndProgress"}));
+    EXPECT_EQ(fresh.calls,
+              (std::vector<std::string>{"BeginProgress", "SetCaption Copying  100%", "EndProgress"}));
   }
   EXPECT_EQ(ListDirectory(Texture("*.*"), ListKind::PlainFiles), (std::vector<std::string>{}));
 }

@@ -30,8 +30,8 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
-// Notes, at each KeepAlive, the caption, the bytes shown on the bar so far
-// and what the target folder holds.
+// Notes, at each caption the copy tells, the caption, the bytes told so far and what the
+// target folder holds.
 class WatchingView : public ScriptedView {
  public:
   struct Moment {
@@ -42,9 +42,8 @@ class WatchingView : public ScriptedView {
   std::string targetFolder;
   std::vector<Moment> moments;
 
-  void KeepAlive() override {
-    ScriptedView::KeepAlive();
-    moments.push_back({LastCaption(), progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
+  void CaptionTold(const std::string& caption) override {
+    moments.push_back({caption, progress, Sorted(ListDirectory(targetFolder + "*.*", ListKind::PlainFiles))});
   }
 };
 
@@ -69,10 +68,10 @@ class CopyFiles : public ::testing::Test {
   void Copy(const FileList& list, const std::string& to, Placing placing = Placing::AtCommit,
             Replaced replaced = Replaced::Discarded) {
     FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
-    {
-      CopyProgress progress(view, BytesToCopy(list, source));
-      CopyFileList(state, view, list, source, to, transaction, progress, replaced, placing);
-    }
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, source));
+      CopyFileList(state, list, source, to, transaction, progress, replaced, placing);
+    });
     transaction.Commit();
     InstalledRecord installed;
     transaction.Finish(installed);
@@ -96,9 +95,9 @@ TEST_F(CopyFiles, CaptionNamesEachFileBeforeItsCopy) {
 
   EXPECT_EQ(view.captions,
             (std::vector<std::string>{"Copying a.bgl 38%", "Copying b.bgl 50%", "Copying c.bgl 62%"}));
-  // The caption is on the screen, and the system has seen the program
-  // alive, before the copy of the file it names begins; the files before
-  // it are staged under temporary names, and none is in its place yet.
+  // The caption is told before the copy of the file it names begins; the
+  // files before it are staged under temporary names, and none is in its
+  // place yet.
   ASSERT_EQ(view.moments.size(), 3u);
   EXPECT_EQ(view.moments[0].caption, "Copying a.bgl 38%");
   EXPECT_EQ(view.moments[0].progressSeen, (std::vector<std::string>{}));
@@ -111,7 +110,8 @@ TEST_F(CopyFiles, CaptionNamesEachFileBeforeItsCopy) {
   EXPECT_EQ(view.moments[2].progressSeen, (std::vector<std::string>{"a.bgl 5", "b.bgl 11"}));
   EXPECT_EQ(view.moments[2].targetFiles.size(), 2u);
   EXPECT_EQ(view.progress, (std::vector<std::string>{"a.bgl 5", "b.bgl 11", "c.bgl 16"}));
-  EXPECT_EQ(view.calls.front(), "BeginProgress 16");
+  EXPECT_EQ(view.progressTotal, 16u);
+  EXPECT_EQ(view.calls.front(), "BeginProgress");
   EXPECT_EQ(view.calls.back(), "EndProgress");
   EXPECT_EQ(Sorted(ListDirectory(target + "*.*", ListKind::PlainFiles)),
             (std::vector<std::string>{"a.bgl", "b.bgl", "c.bgl"}));
@@ -126,7 +126,7 @@ TEST_F(CopyFiles, EmptyListChangesNothing) {
   view.SetCaption("before");
   Copy({}, target);
   EXPECT_EQ(view.captions, (std::vector<std::string>{"before"}));
-  EXPECT_EQ(view.keepAlives, 0);
+  EXPECT_EQ(view.progress, (std::vector<std::string>{}));
   EXPECT_EQ(state.Files.FilesCopied, 3);
 }
 
@@ -217,10 +217,10 @@ TEST_F(CopyFiles, PlacedAtOnceEachFileIsInPlaceOnceTheNextIsCopied) {
 
   const FileList list{"a.bgl", "b.bgl", "c.bgl"};
   FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
-  {
-    CopyProgress progress(view, BytesToCopy(list, source));
-    CopyFileList(state, view, list, source, target, transaction, progress, Replaced::Discarded, Placing::AtOnce);
-  }
+  view.RunWithProgress({}, [&](ProgressSink& sink) {
+    CopyProgress progress(sink, BytesToCopy(list, source));
+    CopyFileList(state, list, source, target, transaction, progress, Replaced::Discarded, Placing::AtOnce);
+  });
   // The last is in place when the list is; the older b waits aside, under
   // a name of the run's own, until the end.
   const std::vector<std::string> listed = testing::TreeBelow(target);
@@ -281,8 +281,8 @@ TEST_F(CopyFiles, TheUsersFileInAnotherLetterCaseIsKeptNotReplaced) {
 class ArrivingView : public WatchingView {
  public:
   std::string arriving;
-  void KeepAlive() override {
-    WatchingView::KeepAlive();
+  void CaptionTold(const std::string& caption) override {
+    WatchingView::CaptionTold(caption);
     if (moments.size() == 2) testing::WriteFileAt(arriving, "the user's, put here meanwhile");
   }
 };
@@ -299,11 +299,11 @@ TEST_F(CopyFiles, AFileThatAppearsDuringTheCopyIsKept) {
     arriving.targetFolder = target;
     arriving.arriving = target + "b.bgl";
     FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
-    {
-      CopyProgress progress(arriving, BytesToCopy({"a.bgl", "b.bgl"}, source));
-      CopyFileList(state, arriving, {"a.bgl", "b.bgl"}, source, target, transaction, progress, Replaced::ByRecord,
+    arriving.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy({"a.bgl", "b.bgl"}, source));
+      CopyFileList(state, {"a.bgl", "b.bgl"}, source, target, transaction, progress, Replaced::ByRecord,
                    c.placing);
-    }
+    });
     transaction.Commit();
     InstalledRecord installed;
     transaction.Finish(installed);
@@ -334,10 +334,10 @@ TEST_F(CopyFiles, EveryLengthArrivesByteForByteWithItsOwnSum) {
   for (const auto& c : kPlacings) {
     SCOPED_TRACE(c.what);
     FileTransaction transaction(testing::RunIn(place.Path(), disc.Path()), InstalledRecord());
-    {
-      CopyProgress progress(view, BytesToCopy(names, source));
-      CopyFileList(state, view, names, source, target, transaction, progress, Replaced::ByRecord, c.placing);
-    }
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(names, source));
+      CopyFileList(state, names, source, target, transaction, progress, Replaced::ByRecord, c.placing);
+    });
     transaction.Commit();
     InstalledRecord installed;
     transaction.Finish(installed);

@@ -98,9 +98,11 @@ TEST(MountedCopyFiles, FullDriveStopsTheCopyWithDiskFullAndLeavesNoHalfFile) {
   const FileList list = {"empty.bin", "big.bin", "after.bin"};
   const testing::RaisedFailure failure = testing::FailureOf([&] {
     FileTransaction transaction(testing::RunIn(place.Path(), simulator), InstalledRecord());
-    CopyProgress progress(view, BytesToCopy(list, disc.Path()));
-    CopyFileList(state, view, list, disc.Path() + "\\", full, transaction, progress, Replaced::ByRecord,
-                 Placing::AtCommit);
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, disc.Path()));
+      CopyFileList(state, list, disc.Path() + "\\", full, transaction, progress, Replaced::ByRecord,
+                   Placing::AtCommit);
+    });
   });
   EXPECT_EQ(failure.code, ErrorCode::DiskFull) << failure.text;
   EXPECT_EQ(view.LastCaption(), "Copying big.bin 50%");
@@ -124,9 +126,11 @@ TEST(MountedCopyFiles, ACopyWhoseReadFailsLeavesTheTargetAndNoTemporaryFile) {
   const testing::RaisedFailure failure = testing::FailureOf([&] {
     TempFolder place;
     FileTransaction transaction(testing::RunIn(place.Path(), simulator.Path()), InstalledRecord());
-    CopyProgress progress(view, BytesToCopy(list, scratched));
-    CopyFileList(state, view, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::ByRecord,
-                 Placing::AtCommit);
+    view.RunWithProgress({}, [&](ProgressSink& sink) {
+      CopyProgress progress(sink, BytesToCopy(list, scratched));
+      CopyFileList(state, list, scratched, simulator / "PILOTS", transaction, progress, Replaced::ByRecord,
+                   Placing::AtCommit);
+    });
     transaction.Commit();
     InstalledRecord installed;
     transaction.Finish(installed);

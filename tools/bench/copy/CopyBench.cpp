@@ -15,25 +15,9 @@
 #include "install/FileTransaction.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
-#include "ScriptedView.h"
+#include "../BenchView.h"
 
 namespace {
-
-// Does between files what the real main window does: looks at the queue
-// without taking input out of it.
-class BenchView : public mirel::testing::ScriptedView {
- public:
-  void SetCaption(const std::string& caption) override { last = caption; }
-  void KeepAlive() override {
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
-  }
-  // The bar's update keeps the window alive as between files, and asks
-  // whether Cancel was pressed.
-  void ShowProgress(const std::string&, uint64_t) override { KeepAlive(); }
-  bool CancelRequested() override { return false; }
-  std::string last;
-};
 
 bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
@@ -62,7 +46,7 @@ int main(int argc, char** argv) {
       state.Files.FilesTotal = static_cast<int16_t>(state.Files.FilesTotal + lists.back().size());
     }
 
-    BenchView view;
+    mirel::bench::BenchView view;
     LARGE_INTEGER frequency, start, staged, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
@@ -78,15 +62,15 @@ int main(int argc, char** argv) {
       transaction.MakeFolder(target);
       uint64_t total = 0;
       for (size_t i = 0; i < folders.size(); ++i) total += mirel::BytesToCopy(lists[i], source + "\\" + folders[i]);
-      {
-        mirel::CopyProgress progress(view, total);
+      view.RunWithProgress({}, [&](mirel::ProgressSink& sink) {
+        mirel::CopyProgress progress(sink, total);
         for (size_t i = 0; i < folders.size(); ++i) {
           transaction.MakeFolder(target + "\\" + folders[i]);
-          mirel::CopyFileList(state, view, lists[i], source + "\\" + folders[i] + "\\",
+          mirel::CopyFileList(state, lists[i], source + "\\" + folders[i] + "\\",
                               target + "\\" + folders[i] + "\\", transaction, progress, mirel::Replaced::ByRecord,
                               mirel::Placing::AtOnce);
         }
-      }
+      });
       QueryPerformanceCounter(&staged);
       transaction.Commit();
       mirel::InstalledRecord installed;

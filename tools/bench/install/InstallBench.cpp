@@ -16,18 +16,13 @@
 #include "install/RecordFiles.h"
 #include "install/SourceLists.h"
 #include "platform/Clock.h"
-#include "ScriptedView.h"
+#include "../BenchView.h"
 
 namespace {
 
-// Does between files what the real main window does (looks at the queue
-// without taking input out of it), and notes when the report is shown.
-class BenchView : public mirel::testing::ScriptedView {
+// Notes when the report is shown.
+class TimedView : public mirel::bench::BenchView {
  public:
-  void KeepAlive() override {
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
-  }
   int ShowMessage(const std::string& text, unsigned style, const std::string& title) override {
     QueryPerformanceCounter(&shown);
     return ScriptedView::ShowMessage(text, style, title);
@@ -60,7 +55,7 @@ int main(int argc, char** argv) {
     state.SeasonNames = {"", "winter", "spring", "summer", "fall"};
     mirel::PrepareLibraryEntry(state);
 
-    BenchView view;
+    TimedView view;
     view.messageAnswers = {mirel::Answer::Yes, mirel::Answer::Ok};
     LARGE_INTEGER frequency, start;
     QueryPerformanceFrequency(&frequency);

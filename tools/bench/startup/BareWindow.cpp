@@ -4,6 +4,9 @@
 // beyond it is the program's own work.
 #include <windows.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -16,7 +19,13 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
+  // The colour its client area is painted in, for the benchmark to look for.
+  if (std::strcmp(commandLine, "--colour") == 0) {
+    const COLORREF colour = GetSysColor(COLOR_BTNFACE);
+    std::printf("%02x%02x%02x\n", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return 0;
+  }
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = BareWindowProc;
   windowClass.hInstance = instance;
