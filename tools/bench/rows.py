@@ -89,6 +89,7 @@ def reg_text(text):
 PRODUCT = r"HKEY_LOCAL_MACHINE\SOFTWARE\Brem\Scenery Mirel"
 UNINSTALL = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel"
 SIMULATOR = r"HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Games\Flight Simulator\6.0"
+PLACE = r"C:\Program Files\Scenery Mirel"
 
 
 def record_not_installed(sim):
@@ -153,11 +154,12 @@ OPEN_PICTURE = (4 + 20, 3 + 400)
 FIRST_LANGUAGE = (48 + 56, 24 + 12)
 
 
-def answer_and_time(box, name, boxwait):
-    """Presses Yes (Return, the box's default) in the question box and
-    gives the seconds until the next box of that name shows."""
+def answer_and_time(box, name, boxwait, key="Return"):
+    """Presses Yes in the question box (Return, where Yes is the default;
+    "y", its access key, where No is) and gives the seconds until the next
+    box of that name shows."""
     activate(box)
-    out = subprocess.run([boxwait, "1200", name, "--", "xdotool", "key", "Return"], check=True,
+    out = subprocess.run([boxwait, "300", name, "--", "xdotool", "key", key], check=True,
                          stdout=subprocess.PIPE, stderr=DEVNULL, text=True).stdout
     return float(out.strip())
 
@@ -208,18 +210,22 @@ def window_install(args, disc, sim):
 
 def window_uninstall(args, disc, sim):
     """One uninstall through the real window, started as the uninstall entry
-    starts it, after a scripted install: the seconds from Yes to the report
-    box."""
+    starts it, after an install through the real window: the seconds from
+    Yes to the report box."""
     texts = messages(disc)
-    record_not_installed(sim)
-    reset_simulator(sim, args.work)
-    quiet_run(["wine", args.install, winpath(disc), winpath(sim)])
+    # Installed through the real window, which keeps its record and its
+    # copy in the program's place, as a user's install does.
+    window_install(args, disc, sim)
     os.sync()
-    program = subprocess.Popen(["wine", "mrlaunch.exe", "/UNINSTALL", "/INSTALLDIR" + winpath(disc) + "\\"],
-                               cwd=disc, stdout=DEVNULL, stderr=DEVNULL)
+    # The uninstall entry's command: the copy the install kept in the
+    # program's place, which hands the work to a copy of itself.
+    place = PLACE
+    program = subprocess.Popen(["wine", place + "\\mrlaunch.exe", "/UNINSTALL", "/INSTALLDIR" + place + "\\"],
+                               cwd=args.work, stdout=DEVNULL, stderr=DEVNULL)
     try:
         question = wait_window(texts[27])
-        seconds = answer_and_time(question, texts[27], args.boxwait)
+        # No is the uninstall question's default.
+        seconds = answer_and_time(question, texts[27], args.boxwait, "y")
         close_box(texts[27], None)
         program.wait(timeout=60)
     finally:
@@ -418,9 +424,9 @@ def reset_simulator(sim, work):
     shutil.copyfile(os.path.join(work, "install-world.vis"), os.path.join(sim, "scenery", "world.vis"))
     with open(os.path.join(sim, "scenery", "munich.bgl"), "wb") as out:
         out.write(b"M" * 6000)
-    journal = os.path.join(sim, "mrlaunch.jnl")
-    if os.path.exists(journal):
-        os.unlink(journal)
+    # The program's own place, with the record of the last install and its
+    # kept copy: an install into this simulator is then the first.
+    shutil.rmtree(os.path.join(work, "prefix", "drive_c", "Program Files", "Scenery Mirel"), ignore_errors=True)
     os.sync()
 
 
