@@ -71,4 +71,11 @@ std::string NtFormOfFullPath(const std::string& fullPath) {
   return nt + fullPath;
 }
 
+std::string FromFinalPathForm(const std::string& final) {
+  // "\\?\UNC\" gives way to the share's own leading pair of backslashes.
+  if (final.rfind("\\\\?\\UNC\\", 0) == 0) return "\\" + final.substr(7);
+  if (final.rfind("\\\\?\\", 0) == 0) return final.substr(4);
+  return final;
+}
+
 }  // namespace mirel

@@ -39,6 +39,12 @@ bool ContainsAsciiCaseless(const std::string& text, const std::string& lowerWord
 // "\\?\UNC\server\x", "\\.\C:\x") with that prefix as "\??\".
 std::string NtFormOfFullPath(const std::string& fullPath);
 
+// A final path as the system reports it for a handle ("\\?\C:\x", or
+// "\\?\UNC\server\share\x" for a share) in the form the A functions
+// take and the program compares ("C:\x", "\\server\share\x"); any other
+// text as it is.
+std::string FromFinalPathForm(const std::string& final);
+
 // Removes leading and trailing blanks (not tabs).
 std::string TrimBlanks(const std::string& text);
 

@@ -42,10 +42,7 @@ std::string FinalPathOfHandle(void* handle) {
   DWORD length = GetFinalPathNameByHandleA(static_cast<HANDLE>(handle), buffer, sizeof buffer,
                                            FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (length == 0 || length >= sizeof buffer) return std::string();
-  std::string final(buffer, length);
-  if (final.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + final.substr(7);
-  if (final.compare(0, 4, "\\\\?\\") == 0) return final.substr(4);
-  return final;
+  return FromFinalPathForm(std::string(buffer, length));
 }
 
 bool IsLink(const std::string& path) {

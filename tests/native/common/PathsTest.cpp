@@ -69,6 +69,28 @@ TEST(NtFormOfFullPath, PutsTheSystemsPrefixBeforeADriveOrAShare) {
   }
 }
 
+// What the system reports for a handle, back in the form the program
+// compares: a share keeps its leading pair of backslashes, and no more nor
+// fewer of its name. (Wine reports a share's files by their drive path, so
+// only this table shows the share's form.)
+TEST(FromFinalPathForm, GivesTheFormTheProgramCompares) {
+  const struct {
+    const char* final;
+    const char* plain;
+  } cases[] = {
+      {"\\\\?\\C:\\FS6\\PILOTS\\mirel.air", "C:\\FS6\\PILOTS\\mirel.air"},
+      {"\\\\?\\C:\\", "C:\\"},
+      {"\\\\?\\UNC\\server\\share\\FS6\\mirel.air", "\\\\server\\share\\FS6\\mirel.air"},
+      {"\\\\?\\UNC\\s\\x", "\\\\s\\x"},
+      {"C:\\FS6", "C:\\FS6"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.final);
+    EXPECT_EQ(FromFinalPathForm(c.final), c.plain);
+  }
+}
+
 TEST(TrimBlanks, RemovesBlanksOnlyAndKeepsInnerOnes) {
   EXPECT_EQ(TrimBlanks("  two  words  "), "two  words");
   EXPECT_EQ(TrimBlanks("\tname\t"), "\tname\t");

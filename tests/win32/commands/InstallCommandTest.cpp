@@ -874,6 +874,30 @@ TEST_F(InstallCommand, OfTwoOriginalsKeptForOneNameTheLatestGoesBack) {
       << uninstall.messages[1].text;
 }
 
+// The user's own file kept by the install, and the add-on's file at its
+// name changed by the user since: both are the user's. The uninstall
+// leaves the changed file where it is and the kept one beside it, never
+// the one over the other, and says where the kept one stays.
+TEST_F(InstallCommand, AKeptOriginalNeverGoesBackOverAFileTheUserChangedAtItsName) {
+  WriteLibrary({chicago});
+  sim.WriteFile("PILOTS\\Pilot.MDL", "the user's own pilot");
+  view.messageAnswers = {Answer::Yes, Answer::Ok};
+  RunInstallCommand(state, view, kSpringDay, [] {});
+  testing::WriteFileAt(sim / "PILOTS\\pilot.mdl", "the add-on's pilot, changed");
+
+  ScriptedView uninstall;
+  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
+  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
+  ASSERT_EQ(uninstall.messages.size(), 2u);
+  EXPECT_NE(uninstall.messages[1].text.find(
+                FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
+            std::string::npos)
+      << uninstall.messages[1].text;
+}
+
 // A file the install placed and the user changed since, its size kept
 // (a setting edited in place) or not, is the user's now: the uninstall
 // leaves it and says so; a reinstall keeps it beside the add-on's, and the
