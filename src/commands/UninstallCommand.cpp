@@ -124,7 +124,7 @@ bool NothingInTheWay(SharedState& state, MainView& view, const InstalledRecord& 
     HeldFolders folders({installed.roots.simulator, installed.roots.addOn, state.ProgramPlace});
     Trouble trouble;
     try {
-      trouble = FindTrouble(folders, files);
+      trouble = FindTrouble(folders, files, TroubleLook::HeldOnly);
     } catch (const Failure&) {
       // What cannot be looked at is left to the removal, which names it.
       return true;

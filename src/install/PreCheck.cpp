@@ -24,7 +24,8 @@ std::string KeptNameFor(HeldFolders& folders, const std::string& path) {
   return std::string();
 }
 
-Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files) {
+Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files, TroubleLook look) {
+  const bool everything = look == TroubleLook::Everything;
   for (const PlannedFile& file : files) {
     const std::string folder = ParentFolder(file.path);
     try {
@@ -32,6 +33,7 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files)
     } catch (const Failure& failure) {
       // HeldFolders' word for a link on the way.
       if (failure.Code() != ErrorCode::PathFileAccessError) throw;
+      if (!everything) continue;
       return {Trouble::Kind::Link, folder};
     }
     const std::string stored = folders.StoredName(folder, LastName(file.path));
@@ -48,6 +50,9 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files)
       case Hold::Held:
         break;
     }
+    // The final path is asked only to tell a link: under Wine a question
+    // to its mount manager for each file.
+    if (!everything) continue;
     if (!held.IsReachedWithin(folders.FinalOf(folder))) return {Trouble::Kind::Link, path};
     if (file.mayBeKept && KeptNameFor(folders, path).empty()) return {Trouble::Kind::NameTooLong, path};
   }

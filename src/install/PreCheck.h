@@ -34,7 +34,12 @@ struct Trouble {
 // not there are passed over (the run makes them, or fails there and takes
 // itself back). Each file is opened as the run will need it, with nothing
 // shared, and closed again.
-Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files);
+// HeldOnly asks only whether each file can be held (the uninstall's look,
+// whose removal names links itself): no link or name is looked at, and no
+// link stops the look before a held file further on.
+enum class TroubleLook { Everything, HeldOnly };
+Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files,
+                    TroubleLook look = TroubleLook::Everything);
 
 // The name under which the user's file at path (its name as stored) would
 // be kept: the first of "name.mirel-original", "...-2", ... that is free in

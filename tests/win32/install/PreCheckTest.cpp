@@ -8,6 +8,7 @@
 #include <string>
 
 #include "install/PreCheck.h"
+#include "platform/Handles.h"
 #include "TempFolder.h"
 
 namespace mirel {
@@ -44,6 +45,31 @@ TEST(PreCheck, AKeptNameFitsUpTo259Characters) {
     DeleteFileA(path.c_str());
     DeleteFileA((path + ending).c_str());
   }
+}
+
+// The uninstall's look asks only whether each file can be held: a file
+// held by another program is found wherever it stands in the list, and
+// nothing the look passes over for the removal to name (here a kept name
+// too long, in the install's look a link) stops it before the held one.
+TEST(PreCheck, TheHeldOnlyLookFindsAHeldFilePastWhatTheFullLookStopsAt) {
+  TempFolder sim;
+  const std::string folder = sim / std::string(230 - sim.Path().size() - 1, 'f');
+  sim.MakeFolder(folder.substr(sim.Path().size() + 1));
+  const std::string longName = folder + "\\" + std::string(259 - folder.size() - 1, 'n');
+  const std::string held = sim / "held.bgl";
+  testing::WriteFileAt(longName, "the user's");
+  testing::WriteFileAt(held, "the simulator's");
+  UniqueFile holder(CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(holder);
+  HeldFolders folders({sim.Path(), sim / "Mirel", std::string()});
+  const std::vector<PlannedFile> files{{longName, true}, {held, false}};
+
+  EXPECT_EQ(FindTrouble(folders, files).kind, Trouble::Kind::NameTooLong);
+  const Trouble trouble = FindTrouble(folders, files, TroubleLook::HeldOnly);
+  EXPECT_EQ(trouble.kind, Trouble::Kind::InUse);
+  EXPECT_EQ(trouble.path, held);
+  holder.Reset();
+  EXPECT_EQ(FindTrouble(folders, files, TroubleLook::HeldOnly).kind, Trouble::Kind::None);
 }
 
 }  // namespace
