@@ -49,7 +49,7 @@ constexpr Field KeyField() { return {FieldType::Key, nullptr, nullptr, nullptr, 
 constexpr unsigned kInJournal = 1;
 constexpr unsigned kInInstalled = 2;
 
-struct KindSpec {
+struct KindLayout {
   RecordKind kind;
   const char* name;
   unsigned documents;
@@ -59,7 +59,7 @@ struct KindSpec {
 
 // The one table of the record's kinds: every line is its kind's name, then
 // each field in this order, separated by tabs.
-const KindSpec kKinds[] = {
+const KindLayout kKinds[] = {
     {RecordKind::Begin, "begin", kInJournal, 4,
      {WordField(&Record::word, kRunWords), PathField(&Record::path), PathField(&Record::aside),
       NumberField(&Record::size, kLastLanguage)}},
@@ -83,9 +83,9 @@ const KindSpec kKinds[] = {
     {RecordKind::Area, "area", kInJournal | kInInstalled, 1, {PathField(&Record::path)}},
 };
 
-const KindSpec& SpecOf(RecordKind kind) {
-  for (const KindSpec& spec : kKinds) {
-    if (spec.kind == kind) return spec;
+const KindLayout& LayoutOf(RecordKind kind) {
+  for (const KindLayout& layout : kKinds) {
+    if (layout.kind == kind) return layout;
   }
   throw Failure(ErrorCode::BadFileName, "an unknown kind of record");
 }
@@ -214,18 +214,18 @@ bool FieldIsWritable(const Field& field, const Record& record) {
 
 Record ParseLine(RecordDocument document, const std::string& line) {
   const std::vector<std::string> f = SplitAtTabs(line);
-  const KindSpec* spec = nullptr;
-  for (const KindSpec& candidate : kKinds) {
-    if (f[0] == candidate.name && (candidate.documents & DocumentBit(document))) spec = &candidate;
+  const KindLayout* layout = nullptr;
+  for (const KindLayout& candidate : kKinds) {
+    if (f[0] == candidate.name && (candidate.documents & DocumentBit(document))) layout = &candidate;
   }
-  if (spec == nullptr) throw Damage("has the line \"" + line + "\"");
+  if (layout == nullptr) throw Damage("has the line \"" + line + "\"");
   Record record;
-  record.kind = spec->kind;
-  const size_t fieldCount = static_cast<size_t>(spec->fieldCount);
-  const bool endsWithKey = fieldCount > 0 && spec->fields[fieldCount - 1].type == FieldType::Key;
+  record.kind = layout->kind;
+  const size_t fieldCount = static_cast<size_t>(layout->fieldCount);
+  const bool endsWithKey = fieldCount > 0 && layout->fields[fieldCount - 1].type == FieldType::Key;
   if (!endsWithKey && f.size() != fieldCount + 1) throw Damage("has the line \"" + line + "\"");
   for (size_t i = 0; i < fieldCount; ++i) {
-    const Field& field = spec->fields[i];
+    const Field& field = layout->fields[i];
     const std::string& text = f[i + 1];
     switch (field.type) {
       case FieldType::Word:
@@ -273,11 +273,11 @@ bool Record::operator==(const Record& other) const {
 bool IsChecksumText(const std::string& text) { return text.size() == 64 && IsHexText(text); }
 
 std::string RecordLine(const Record& record) {
-  const KindSpec& spec = SpecOf(record.kind);
-  std::string line = spec.name;
-  for (int i = 0; i < spec.fieldCount; ++i) {
-    const Field& field = spec.fields[i];
-    if (!FieldIsWritable(field, record)) throw Damage(std::string("cannot hold this ") + spec.name + " line");
+  const KindLayout& layout = LayoutOf(record.kind);
+  std::string line = layout.name;
+  for (int i = 0; i < layout.fieldCount; ++i) {
+    const Field& field = layout.fields[i];
+    if (!FieldIsWritable(field, record)) throw Damage(std::string("cannot hold this ") + layout.name + " line");
     switch (field.type) {
       case FieldType::Word:
       case FieldType::Path:
@@ -302,7 +302,7 @@ std::string RecordText(RecordDocument document, const std::vector<Record>& recor
   std::string text = document == RecordDocument::Journal ? kJournalHeader : kInstalledHeader;
   text += "\n";
   for (const Record& record : records) {
-    if (!(SpecOf(record.kind).documents & DocumentBit(document))) throw Damage("cannot hold this line");
+    if (!(LayoutOf(record.kind).documents & DocumentBit(document))) throw Damage("cannot hold this line");
     text += RecordLine(record);
   }
   return text;
