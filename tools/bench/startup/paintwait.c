@@ -23,26 +23,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "../xwatch.h"
+
 #define MAX_POINTS 16
 
 struct point {
   int x, y;
   unsigned long rgb;
 };
-
-static double now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
-}
-
-/* A window can vanish between its CreateNotify and our request about it;
- * that is no error of ours. */
-static int ignore_errors(Display *display, XErrorEvent *error) {
-  (void)display;
-  (void)error;
-  return 0;
-}
 
 static void end_child(pid_t child) {
   kill(child, SIGKILL);
@@ -90,29 +78,13 @@ int main(int argc, char **argv) {
     fprintf(stderr, "paintwait: no points or no program\n");
     return 1;
   }
-  Display *display = XOpenDisplay(NULL);
-  if (!display) {
-    fprintf(stderr, "paintwait: cannot open the display\n");
-    return 1;
-  }
-  XSetErrorHandler(ignore_errors);
-  Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  /* The selection must be in force before the program can make a window. */
-  XSync(display, False);
+  Window root;
+  Display *display = watch_root("paintwait", &root);
+  if (!display) return 1;
 
   double start = now();
-  pid_t child = fork();
-  if (child < 0) {
-    perror("paintwait: fork");
-    return 1;
-  }
-  if (child == 0) {
-    close(ConnectionNumber(display));
-    execvp(argv[program], argv + program);
-    perror("paintwait: exec");
-    _exit(127);
-  }
+  pid_t child = start_command(display, argv + program, "paintwait");
+  if (child < 0) return 1;
 
   Window shown = 0;
   double done = -1;

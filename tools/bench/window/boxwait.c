@@ -19,17 +19,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static double now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
-}
-
-static int ignore_errors(Display *display, XErrorEvent *error) {
-  (void)display;
-  (void)error;
-  return 0;
-}
+#include "../xwatch.h"
 
 static int named(Display *display, Window window, const char *name) {
   char *title = NULL;
@@ -45,28 +35,13 @@ int main(int argc, char **argv) {
   }
   double timeout = atof(argv[1]);
   const char *name = argv[2];
-  Display *display = XOpenDisplay(NULL);
-  if (!display) {
-    fprintf(stderr, "boxwait: cannot open the display\n");
-    return 1;
-  }
-  XSetErrorHandler(ignore_errors);
-  Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
+  Window root;
+  Display *display = watch_root("boxwait", &root);
+  if (!display) return 1;
 
   double start = now();
-  pid_t child = fork();
-  if (child < 0) {
-    perror("boxwait: fork");
-    return 1;
-  }
-  if (child == 0) {
-    close(ConnectionNumber(display));
-    execvp(argv[4], argv + 4);
-    perror("boxwait: exec");
-    _exit(127);
-  }
+  pid_t child = start_command(display, argv + 4, "boxwait");
+  if (child < 0) return 1;
 
   double shown = -1;
   while (shown < 0) {
