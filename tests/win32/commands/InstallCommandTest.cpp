@@ -81,6 +81,25 @@ std::string DateText(const CalendarDate& date) {
 // install screen in language 2; and the simulator registered.
 class InstallCommand : public ::testing::Test {
  protected:
+  // After the user changed the add-on's pilot.mdl over a kept Pilot.MDL:
+  // the uninstall leaves both where they are, the changed file at its name
+  // and the kept one beside it, and its report says where the kept one
+  // stays.
+  void UninstallLeavesTheChangedPilotAndTheKeptOneBesideIt() {
+    ScriptedView uninstall;
+    uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
+    EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
+    EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"),
+              (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
+    EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
+    ASSERT_EQ(uninstall.messages.size(), 2u);
+    EXPECT_NE(uninstall.messages[1].text.find(
+                  FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
+              std::string::npos)
+        << uninstall.messages[1].text;
+  }
+
   void SetUp() override {
     RegDeleteKeyTree(LocalMachine(), registry::kProductKey);
     RegDeleteKeyTree(LocalMachine(), registry::kUninstallKey);
@@ -861,17 +880,7 @@ TEST_F(InstallCommand, OfTwoOriginalsKeptForOneNameTheLatestGoesBack) {
   EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"),
             (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl", "pilot.mdl.mirel-original-2"}));
 
-  ScriptedView uninstall;
-  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
-  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
-  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
-  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
-  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
-  ASSERT_EQ(uninstall.messages.size(), 2u);
-  EXPECT_NE(uninstall.messages[1].text.find(
-                FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
-            std::string::npos)
-      << uninstall.messages[1].text;
+  UninstallLeavesTheChangedPilotAndTheKeptOneBesideIt();
 }
 
 // The user's own file kept by the install, and the add-on's file at its
@@ -885,17 +894,7 @@ TEST_F(InstallCommand, AKeptOriginalNeverGoesBackOverAFileTheUserChangedAtItsNam
   RunInstallCommand(state, view, kSpringDay, [] {});
   testing::WriteFileAt(sim / "PILOTS\\pilot.mdl", "the add-on's pilot, changed");
 
-  ScriptedView uninstall;
-  uninstall.messageAnswers = {Answer::Yes, Answer::Ok};
-  EXPECT_THROW(UninstallScenery(state, uninstall), testing::ProgramEnded);
-  EXPECT_EQ(testing::TreeBelow(sim / "PILOTS"), (std::vector<std::string>{"Pilot.MDL.mirel-original", "pilot.mdl"}));
-  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\pilot.mdl"), "the add-on's pilot, changed");
-  EXPECT_EQ(ReadFileBytes(sim / "PILOTS\\Pilot.MDL.mirel-original"), "the user's own pilot");
-  ASSERT_EQ(uninstall.messages.size(), 2u);
-  EXPECT_NE(uninstall.messages[1].text.find(
-                FillIn(BuiltInText(msg::LeftKeptAside), {sim / "PILOTS\\Pilot.MDL.mirel-original"})),
-            std::string::npos)
-      << uninstall.messages[1].text;
+  UninstallLeavesTheChangedPilotAndTheKeptOneBesideIt();
 }
 
 // A file the install placed and the user changed since, its size kept
