@@ -127,6 +127,21 @@ start_on_season_screen() {
   main=$(wait_window "$(message 22) $(message "${names[$(reg_value Season)]}")")
 }
 
+# remove_entry: the uninstall as the list of installed programs starts it,
+# in the background; removal_ended: whether it has ended. Wine's list
+# waits for the program it starts: the kept launcher, which waits for its
+# copy to report.
+remove_entry() {
+  (cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
+  remover=$!
+  gui_pids+=($remover)
+}
+removal_ended() {
+  local state
+  state=$(ps -o stat= -p "$remover" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
 # uninstall_through_window: the trash image of the window $main, Yes to
 # the question (its default is No), and the report, which ends the program.
 uninstall_through_window() {

@@ -68,16 +68,6 @@ wine reg add "$uninstall_key" /v UninstallString /d '"D:\mrlaunch" /UNINSTALL /I
 wineserver -w
 [ ! -e "$place" ] || fail "the earlier release's install has a place of the program's"
 
-remove_entry() {
-  (cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
-  remover=$!
-  gui_pids+=($remover)
-}
-removal_ended() {
-  local state
-  state=$(ps -o stat= -p "$remover" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 uninstall_from_list() {
   remove_entry
   answer_box_yes "$(message 27)"

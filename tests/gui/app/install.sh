@@ -75,14 +75,7 @@ answer_box "Flight Simulator (sample)"
 wait_window_gone "Flight Simulator (sample)"
 
 # The trash image: Yes to the question, OK to the report, and the end.
-move_to "$main" picSfondo 20 400
-move_to "$main" imgTrashcanOn
-wait_caption "$main" "$(message 27)"
-click_on "$main" imgTrashcanOn
-answer_box_yes "$(message 27)" "$main"
-wait_until "the uninstall" product_key_gone
-answer_box "$(message 27)" "$main"
-wait_until "the program to end" program_ended
+uninstall_through_window
 check_uninstalled
 pass "the trash image uninstalls the add-on and ends the program"
 

@@ -34,18 +34,6 @@ pass "the install keeps the launcher and its record in the program's own place"
 uninstall_title=$(message 27)
 main_caption=$(message 6)
 mv "$disc" "$disc.gone"
-# Wine's list waits for the program it starts: the kept launcher, which
-# waits for its copy to report.
-remove_entry() {
-  (cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
-  remover=$!
-  gui_pids+=($remover)
-}
-removal_ended() {
-  local state
-  state=$(ps -o stat= -p "$remover" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 
 remove_entry
 question=$(wait_window "$uninstall_title")

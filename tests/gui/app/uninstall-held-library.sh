@@ -11,18 +11,6 @@ gui_start 96
 source "$(dirname "$0")/common.sh"
 
 listed() { wine uninstaller --list 2>/dev/null | tr -d '\r' | grep 'Scenery Mirel' >/dev/null; }
-# Wine's list waits for the program it starts: the kept launcher, which
-# waits for its copy to report.
-uninstall_entry() {
-  (cd "$gui_work" && exec wine uninstaller --remove 'Scenery Mirel' >/dev/null 2>&1) &
-  remover=$!
-  gui_pids+=($remover)
-}
-removal_ended() {
-  local state
-  state=$(ps -o stat= -p "$remover" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 
 install_through_window
 stop_program
@@ -36,7 +24,7 @@ holder=$!
 gui_pids+=($holder)
 wait_until "the library to be held" grep -q '^held' "$gui_work/holder.log"
 
-uninstall_entry
+remove_entry
 answer_box_yes "$(message 27)"
 # Before anything is removed the held library is named, with Retry and
 # Cancel; Retry while it is still held asks again, Cancel leaves it all.
@@ -53,7 +41,7 @@ pass "with the library held the user is told before anything is removed, and Can
 
 kill "$holder"
 wait "$holder" 2>/dev/null || true
-uninstall_entry
+remove_entry
 answer_box_yes "$(message 27)"
 wait_until "the uninstall" product_key_gone
 answer_box "$(message 27)"
