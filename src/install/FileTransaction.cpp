@@ -1,6 +1,7 @@
 #include "install/FileTransaction.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "common/Failure.h"
 #include "common/Paths.h"
@@ -53,7 +54,12 @@ void WriteJournal(const std::string& place, const std::vector<mirel::Record>& le
 void (*AtRunStep)(const char* step, const std::string& path) = nullptr;
 
 void RunStepDone(const char* step, const std::string& path) {
-  if (AtRunStep) AtRunStep(step, path);
+  if (!AtRunStep) return;
+  // The uninstall deletes several files at once: one step is told at a
+  // time.
+  static std::mutex telling;
+  const std::lock_guard<std::mutex> told(telling);
+  AtRunStep(step, path);
 }
 
 bool FileTransaction::IsInAddOnsFolders(const std::string& path) const {

@@ -1,5 +1,6 @@
 #include "install/PreCheck.h"
 
+#include "common/AtOnce.h"
 #include "common/Failure.h"
 #include "common/Paths.h"
 #include "install/FileChecks.h"
@@ -9,6 +10,31 @@
 
 namespace mirel {
 namespace {
+
+// Whether each file can be held, several files at once: the uninstall's
+// look, over every file the record names.
+Trouble FirstNotHeld(HeldFolders& folders, const std::vector<PlannedFile>& files) {
+  std::vector<std::string> paths;
+  for (const PlannedFile& file : files) {
+    const std::string folder = ParentFolder(file.path);
+    try {
+      if (!folders.IsThere(folder)) continue;
+    } catch (const Failure& failure) {
+      // HeldFolders' word for a link on the way: the removal names it.
+      if (failure.Code() != ErrorCode::PathFileAccessError) throw;
+      continue;
+    }
+    const std::string stored = folders.StoredName(folder, LastName(file.path));
+    if (!stored.empty()) paths.push_back(JoinPath(folder, stored));
+  }
+  std::vector<Hold> holds(paths.size(), Hold::Absent);
+  ForEachAtOnce(paths.size(), [&](size_t, size_t i) { holds[i] = HeldFile::Probe(paths[i]); });
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (holds[i] == Hold::InUse) return {Trouble::Kind::InUse, paths[i]};
+    if (holds[i] == Hold::Denied) return {Trouble::Kind::Denied, paths[i]};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -25,7 +51,7 @@ std::string KeptNameFor(HeldFolders& folders, const std::string& path) {
 }
 
 Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files, TroubleLook look) {
-  const bool everything = look == TroubleLook::Everything;
+  if (look == TroubleLook::HeldOnly) return FirstNotHeld(folders, files);
   for (const PlannedFile& file : files) {
     const std::string folder = ParentFolder(file.path);
     try {
@@ -33,7 +59,6 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files,
     } catch (const Failure& failure) {
       // HeldFolders' word for a link on the way.
       if (failure.Code() != ErrorCode::PathFileAccessError) throw;
-      if (!everything) continue;
       return {Trouble::Kind::Link, folder};
     }
     const std::string stored = folders.StoredName(folder, LastName(file.path));
@@ -50,9 +75,6 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files,
       case Hold::Held:
         break;
     }
-    // The final path is asked only to tell a link: under Wine a question
-    // to its mount manager for each file.
-    if (!everything) continue;
     if (!held.IsReachedWithin(folders.FinalOf(folder))) return {Trouble::Kind::Link, path};
     if (file.mayBeKept && KeptNameFor(folders, path).empty()) return {Trouble::Kind::NameTooLong, path};
   }

@@ -20,33 +20,38 @@ bool Contains(const std::vector<std::string>& paths, const std::string& path) {
 }
 
 void RemovePlaced(const RecordRoots& roots, FileChecks& checks, InstalledRecord& installed, RemovalReport& report) {
-  for (const PlacedFile& placed : installed.Placed()) {
-    if (!IsFileTheInstallWrites(roots, placed.path)) {
-      report.refused.push_back(placed.path);
-      installed.Forget(placed.path);
-      continue;
+  std::vector<PlacedFile> placed;
+  for (PlacedFile& file : installed.Placed()) {
+    if (IsFileTheInstallWrites(roots, file.path)) {
+      placed.push_back(std::move(file));
+    } else {
+      report.refused.push_back(file.path);
+      installed.Forget(file.path);
     }
-    HeldFile file;
-    switch (checks.Look(placed.path, file)) {
+  }
+  std::vector<LookedAt> looked;
+  checks.LookAtPlaced(placed, looked, [&](size_t i, HeldFile& file) {
+    // Read-only or not: the record says it is the add-on's.
+    if (!looked[i].own) return;
+    file.Delete();
+    RunStepDone("deleted", placed[i].path);
+  });
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const std::string& path = placed[i].path;
+    switch (looked[i].found) {
       case Found::Absent:
         break;
       case Found::InUse:
-        report.inUse.push_back(placed.path);
+        report.inUse.push_back(path);
         continue;
       case Found::Other:
-        report.links.push_back(placed.path);
+        report.links.push_back(path);
         break;
       case Found::Held:
-        // Read-only or not: the record says it is the add-on's.
-        if (checks.IsOwn(file, placed.size, placed.sum)) {
-          file.Delete();
-          RunStepDone("deleted", placed.path);
-        } else {
-          report.changed.push_back(placed.path);
-        }
+        if (!looked[i].own) report.changed.push_back(path);
         break;
     }
-    installed.Forget(placed.path);
+    installed.Forget(path);
   }
 }
 

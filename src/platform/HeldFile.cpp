@@ -33,7 +33,15 @@ Hold HoldOf(DWORD error) {
   }
 }
 
-uint64_t TimeOf(const FILETIME& time) { return (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime; }
+// Attributes and times by the one question that asks only for them: Wine
+// answers GetFileInformationByHandle with the file's whole name too, which
+// it works out through the drives' folders (some 0.7 ms a file, four times
+// the open).
+FILE_BASIC_INFO BasicInfoOf(HANDLE handle, const std::string& path) {
+  FILE_BASIC_INFO basic{};
+  if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic)) ThrowLastError("looking at " + path);
+  return basic;
+}
 
 // Whether a file can be made in the folder of path. Under Wine the folder's
 // Unix mode alone decides whether its files may be moved or deleted, and
@@ -54,12 +62,11 @@ bool FolderTakesFiles(const std::string& path) {
   return false;
 }
 
-}  // namespace
-
-Hold HeldFile::Open(const std::string& path, HeldFile& file) {
-  file = HeldFile();
+// The handle HeldFile::Open holds the file by, without a look at what it
+// holds.
+Hold OpenToHold(const std::string& path, UniqueFile& handle) {
   constexpr DWORD kFlags = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN;
-  UniqueFile handle(
+  handle = UniqueFile(
       CreateFileA(path.c_str(), GENERIC_READ | DELETE | FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, kFlags, nullptr));
   if (!handle && GetLastError() == ERROR_ACCESS_DENIED) {
     // Wine grants FILE_WRITE_ATTRIBUTES only where the Unix file may be
@@ -82,17 +89,33 @@ Hold HeldFile::Open(const std::string& path, HeldFile& file) {
     if (hold == Hold::Held) ThrowWin32Error(error, "opening " + path);
     return hold;
   }
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(handle.Get(), &info)) ThrowLastError("looking at " + path);
-  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+  return Hold::Held;
+}
+
+}  // namespace
+
+Hold HeldFile::Probe(const std::string& path) {
+  UniqueFile handle;
+  return OpenToHold(path, handle);
+}
+
+Hold HeldFile::Open(const std::string& path, HeldFile& file) {
+  file = HeldFile();
+  UniqueFile handle;
+  const Hold hold = OpenToHold(path, handle);
+  if (hold != Hold::Held) return hold;
+  const FILE_BASIC_INFO basic = BasicInfoOf(handle.Get(), path);
+  if (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     ThrowWin32Error(ERROR_DIRECTORY, "opening " + path + ", a folder where a file was expected");
   }
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(handle.Get(), &size)) ThrowLastError("looking at " + path);
   file.file_ = std::move(handle);
   file.path_ = path;
-  file.size_ = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-  file.written_ = TimeOf(info.ftLastWriteTime);
-  file.readOnly_ = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-  file.reparsePoint_ = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  file.size_ = static_cast<uint64_t>(size.QuadPart);
+  file.written_ = static_cast<uint64_t>(basic.LastWriteTime.QuadPart);
+  file.readOnly_ = (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+  file.reparsePoint_ = (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   return Hold::Held;
 }
 
@@ -166,14 +189,13 @@ Hold HeldFolder::Open(const std::string& path, HeldFolder& folder) {
     if (hold == Hold::Held) ThrowWin32Error(error, "opening the folder " + path);
     return hold;
   }
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(handle.Get(), &info)) ThrowLastError("looking at " + path);
-  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  const FILE_BASIC_INFO basic = BasicInfoOf(handle.Get(), path);
+  if (!(basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     ThrowWin32Error(ERROR_DIRECTORY, "opening " + path + ", a file where a folder was expected");
   }
   folder.final_ = FinalPathOfHandle(handle.Get());
   if (folder.final_.empty()) ThrowLastError("finding where the folder " + path + " lies");
-  folder.reparsePoint_ = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  folder.reparsePoint_ = (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   folder.folder_ = std::move(handle);
   folder.path_ = path;
   return Hold::Held;

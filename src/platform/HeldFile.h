@@ -28,6 +28,9 @@ class HeldFile {
   // delete it, sharing nothing. On Windows a link is opened as itself, not
   // followed. Any other refusal than those of Hold is a Failure.
   static Hold Open(const std::string& path, HeldFile& file);
+  // Whether Open would hold the file now: opened as Open opens it, and let
+  // go at once, with no look at what it is.
+  static Hold Probe(const std::string& path);
 
   const std::string& Path() const { return path_; }
   uint64_t Size() const { return size_; }
