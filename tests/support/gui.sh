@@ -44,6 +44,11 @@ fail() {
     shot=$BUILD_DIR/gui-failure-$(basename "$0" .sh).png
     import -window root "$shot" >/dev/null 2>&1 && echo "screenshot: $shot" >&2
   fi
+  # A window that never becomes active, undecorated on the screenshot, is
+  # one that no window manager looks after.
+  if [ -n "${gui_wm_pid:-}" ] && ! kill -0 "$gui_wm_pid" 2>/dev/null; then
+    echo "the window manager had ended: $(tail -n 5 "$gui_work/openbox.log" 2>/dev/null | tr '\n' ' ')" >&2
+  fi
   exit 1
 }
 
@@ -91,7 +96,8 @@ gui_start_display() {
   export DISPLAY=:$number
   # GUI_WINDOW_MANAGER=none leaves the activation to Wine's own rules.
   [ "${GUI_WINDOW_MANAGER:-openbox}" = none ] && return 0
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$gui_work/openbox.log" 2>&1 &
+  gui_wm_pid=$!
   gui_pids+=($!)
   wait_until "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
 }
@@ -120,7 +126,7 @@ gui_set_dpi() {
   GUI_DPI=$1
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
   wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$GUI_DPI" /f >/dev/null 2>&1
-  wineserver -w
+  wine_ended
 }
 
 # gui_set_caption_height TWIPS: the height of the title bars, as the
@@ -129,7 +135,7 @@ gui_set_dpi() {
 gui_set_caption_height() {
   GUI_CAPTION_TWIPS=$1
   wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /t REG_SZ /d "$1" /f >/dev/null 2>&1
-  wineserver -w
+  wine_ended
 }
 
 # gui_start [DPI]: the display and a private prefix at that DPI.
@@ -155,6 +161,14 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 stop_program() {
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
+}
+
+# wine_ended: waits until every program of the prefix has ended, and its
+# Wine server with them; a run that never ends is a failure that names what
+# still runs, not a test that waits for ever.
+wine_ended() {
+  timeout "$((GUI_TIMEOUT * 2))" wineserver -w && return 0
+  fail "the prefix's programs did not end: $(pgrep -a -f '\.exe' | tr '\n' ';')"
 }
 
 # program_output: what the program has written so far, without the CRs.

@@ -121,7 +121,7 @@ expect "focus 1" "the focus"
 pass "the install screen: the window named Scenery Mirel, the install area first, focused and heard, then the credits"
 stop_program
 stop_listening
-wineserver -w
+wine_ended
 
 # --- With the sample simulator: the install through its area's default
 # action, then the season screen.

@@ -45,7 +45,7 @@ before-patch)
     'D:\mun_ptc.bin' 'took back every change'
   close_with_key "$box" Return "the failure box"
   wait_until "the program to end" program_ended
-  wineserver -w
+  wine_ended
   sim_tree >"$gui_work/tree-after"
   product_keys >"$gui_work/keys-after"
   diff "$gui_work/tree-before" "$gui_work/tree-after" >&2 || fail "the simulator's tree is not as it was"

@@ -65,7 +65,7 @@ for value in 'InstalledTo C:\FS6\Mirel' 'Fs6InstalledTo C:\FS6' 'Season 3' 'Date
 done
 wine reg add "$uninstall_key" /v DisplayName /d 'Scenery Mirel' /f >/dev/null 2>&1
 wine reg add "$uninstall_key" /v UninstallString /d '"D:\mrlaunch" /UNINSTALL /INSTALLDIRD:\' /f >/dev/null 2>&1
-wineserver -w
+wine_ended
 [ ! -e "$place" ] || fail "the earlier release's install has a place of the program's"
 
 uninstall_from_list() {

@@ -170,13 +170,13 @@ damaged-installed-record)
   on_start=uninstall
   install_through_window
   stop_program
-  wineserver -w
+  wine_ended
   printf 'junk\n' >"$place/installed.rec"
   printf 'the user'\''s own scenery\r\n' >"$sim/Mirel/SCENERY/mirel02.bgl"
   said=("$(message 32)" 'C:\Program Files\Scenery Mirel\installed.rec.damaged') ;;
 *) fail "no such case: $case" ;;
 esac
-wineserver -w
+wine_ended
 state >"$gui_work/state-before"
 victims >"$gui_work/victims-before"
 others_keys >"$gui_work/keys-before"
@@ -217,7 +217,7 @@ fi
 wait_until "the install to be recorded" installed
 answer_box "$(message 14)" "$main"
 stop_program
-wineserver -w
+wine_ended
 [ -f "$sim/Mirel/SCENERY/mirel01.bgl" ] && [ -f "$sim/PILOTS/mirel.cfg" ] || fail "the add-on's files are missing"
 grep -aq 'Scenery Mirel V1.00' "$sim/scenery/world.vis" || fail "the library has no entry for the add-on"
 [ ! -e "$journal_path" ] && [ -f "$place/installed.rec" ] || fail "the program's place holds: $(ls "$place")"

@@ -107,7 +107,7 @@ if [ -z "$retry_undoes" ]; then
   wait_caption "$main" "$(message 30)"
   stop_program
   [ -z "${holder:-}" ] || release_file
-  wineserver -w
+  wine_ended
   state >"$gui_work/state-after"
   diff "$gui_work/state-before" "$gui_work/state-after" >&2 || fail "the refused install changed something"
   [ -L "$sim/Mirel/SCENERY/mirel01.bgl" ] || [ "${case#link}" = "$case" ] || fail "the link is gone"

@@ -31,7 +31,7 @@ screenshot "$BUILD_DIR/gui-language-choice.png"
 answer_box "$title"
 wait_window_gone "$title"
 stop_program
-wineserver -w
+wine_ended
 
 for key in Escape alt+F4; do
   run_program "$disc" mrlaunch.exe

@@ -389,7 +389,7 @@ run_road "${without_simulator[@]}"
 pass "without a simulator, every window in ${codes[$index]}"
 
 wine reg add "$simulator_key" /v InstalledTo /t REG_SZ /d 'C:\FS6' /f >/dev/null 2>&1
-wineserver -w
+wine_ended
 main= chooser= chooser_caption=
 park
 run_program "$disc" mrlaunch.exe

@@ -21,7 +21,7 @@ record() {
   { printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brem\\Scenery Mirel]\r\n'
     while [ $# -gt 0 ]; do printf '"%s"="%s"\r\n' "$1" "$2"; shift 2; done; } >"$file"
   wine regedit /s "$(winepath -w "$file" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1
-  wineserver -w
+  wine_ended
 }
 
 # shows_first CAPTION: waits for the program's first window and tells
@@ -45,7 +45,7 @@ shows_first "$(message 6)"
 main=$(find_window "$(message 6)")
 wait_image "$main" "$BUILD_DIR/artwork/imgSpringOn.bmp" imgSpringOn
 stop_program
-wineserver -w
+wine_ended
 pass "a simulator record of 100,000 characters is looked for again: the season screen, no box"
 
 record InstalledTo "$long" Fs6InstalledTo "$sim_dos" Language 0

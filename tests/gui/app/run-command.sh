@@ -59,9 +59,9 @@ pass "in a new prefix: the sample simulator, the language window, the install sc
 source "$(dirname "$0")/common.sh"
 install_through_window
 stop_program
-wineserver -w
+wine_ended
 installed || fail "the install was not recorded"
-wineserver -w
+wine_ended
 
 run_command installed
 ! said "The language window is shown: choosing the first language." || fail "a language was asked: $output"

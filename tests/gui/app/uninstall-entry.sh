@@ -18,7 +18,7 @@ temporary_copies() { find "$WINEPREFIX/drive_c/windows/temp" -maxdepth 1 -name '
 
 install_through_window
 stop_program
-wineserver -w
+wine_ended
 wine uninstaller --list 2>/dev/null | tr -d '\r' | grep 'Scenery Mirel' >/dev/null || fail "Wine's list of programs has no Scenery Mirel"
 command=$(wine reg query 'HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Scenery Mirel' /v UninstallString |
   tr -d '\r' | sed -n 's/^ *UninstallString *REG_SZ *//p')
@@ -52,10 +52,10 @@ check_uninstalled
 wait_until "the kept launcher to be removed" sh -c "[ ! -e \"$place\" ]"
 pass "the uninstall entry removes the add-on without the disc and without showing the main window"
 
-wineserver -w
+wine_ended
 # One for each of the two uninstalls.
 [ "$(temporary_copies)" -eq 2 ] || fail "the uninstall's temporary copies are not where they were made"
 wine wineboot -r >/dev/null 2>&1
-wineserver -w
+wine_ended
 [ "$(temporary_copies)" -eq 0 ] || fail "the uninstall's temporary copy outlived the next start of the system"
 pass "the uninstall's temporary copy goes at the next start of the system"

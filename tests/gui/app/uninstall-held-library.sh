@@ -14,7 +14,7 @@ listed() { wine uninstaller --list 2>/dev/null | tr -d '\r' | grep 'Scenery Mire
 
 install_through_window
 stop_program
-wineserver -w
+wine_ended
 listed || fail "Wine's list of programs has no Scenery Mirel"
 library_before=$(md5sum <"$sim/scenery/world.vis")
 

@@ -108,7 +108,7 @@ stopped | killed)
   if [ "$case" = killed ]; then
     kill -9 "$(xdotool getwindowpid "$disk_error")"
     wait_until "the program to end" program_ended
-    wineserver -w
+    wine_ended
     start_after_stop
   else
     hold_file 'C:\FS6\scenery\world.vis'
