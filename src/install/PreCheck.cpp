@@ -11,21 +11,33 @@
 namespace mirel {
 namespace {
 
+// The file's path with its name as its folder stores it; empty when the
+// folder or the file is not there, or (linked) a link stands on the way to
+// the folder.
+std::string AsStored(HeldFolders& folders, const std::string& path, bool& linked) {
+  linked = false;
+  const std::string folder = ParentFolder(path);
+  try {
+    if (!folders.IsThere(folder)) return std::string();
+  } catch (const Failure& failure) {
+    // HeldFolders' word for a link on the way.
+    if (failure.Code() != ErrorCode::PathFileAccessError) throw;
+    linked = true;
+    return std::string();
+  }
+  const std::string stored = folders.StoredName(folder, LastName(path));
+  return stored.empty() ? std::string() : JoinPath(folder, stored);
+}
+
 // Whether each file can be held, several files at once: the uninstall's
-// look, over every file the record names.
+// look, over every file the record names. A link is left to the removal,
+// which names it.
 Trouble FirstNotHeld(HeldFolders& folders, const std::vector<PlannedFile>& files) {
   std::vector<std::string> paths;
   for (const PlannedFile& file : files) {
-    const std::string folder = ParentFolder(file.path);
-    try {
-      if (!folders.IsThere(folder)) continue;
-    } catch (const Failure& failure) {
-      // HeldFolders' word for a link on the way: the removal names it.
-      if (failure.Code() != ErrorCode::PathFileAccessError) throw;
-      continue;
-    }
-    const std::string stored = folders.StoredName(folder, LastName(file.path));
-    if (!stored.empty()) paths.push_back(JoinPath(folder, stored));
+    bool linked = false;
+    std::string path = AsStored(folders, file.path, linked);
+    if (!path.empty()) paths.push_back(std::move(path));
   }
   std::vector<Hold> holds(paths.size(), Hold::Absent);
   ForEachAtOnce(paths.size(), [&](size_t, size_t i) { holds[i] = HeldFile::Probe(paths[i]); });
@@ -54,16 +66,10 @@ Trouble FindTrouble(HeldFolders& folders, const std::vector<PlannedFile>& files,
   if (look == TroubleLook::HeldOnly) return FirstNotHeld(folders, files);
   for (const PlannedFile& file : files) {
     const std::string folder = ParentFolder(file.path);
-    try {
-      if (!folders.IsThere(folder)) continue;
-    } catch (const Failure& failure) {
-      // HeldFolders' word for a link on the way.
-      if (failure.Code() != ErrorCode::PathFileAccessError) throw;
-      return {Trouble::Kind::Link, folder};
-    }
-    const std::string stored = folders.StoredName(folder, LastName(file.path));
-    if (stored.empty()) continue;
-    const std::string path = JoinPath(folder, stored);
+    bool linked = false;
+    const std::string path = AsStored(folders, file.path, linked);
+    if (linked) return {Trouble::Kind::Link, folder};
+    if (path.empty()) continue;
     HeldFile held;
     switch (HeldFile::Open(path, held)) {
       case Hold::Absent:
