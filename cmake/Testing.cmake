@@ -67,5 +67,9 @@ function(mirel_gui_test name script)
   cmake_parse_arguments(T "" "" "DEPENDS;ARGS" ${ARGN})
   add_test(NAME ${name}
            COMMAND bash ${CMAKE_SOURCE_DIR}/${script} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${T_ARGS})
-  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 600)
+  # Each drives an X server, a window manager, a Wine server and the
+  # program: counted as two processors, so that ctest -j never runs more of
+  # them at once than the machine carries (fifteen at once on fifteen cores
+  # starved their windows of the time to appear).
+  set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 600 PROCESSORS 2)
 endfunction()
