@@ -35,7 +35,7 @@ Hold HoldOf(DWORD error) {
 
 // Attributes and times by the one question that asks only for them: Wine
 // answers GetFileInformationByHandle with the file's whole name too, which
-// it works out through the drives' folders (some 0.7 ms a file, four times
+// it works out through the drives' folders (some 0.7 ms a file, five times
 // the open).
 FILE_BASIC_INFO BasicInfoOf(HANDLE handle, const std::string& path) {
   FILE_BASIC_INFO basic{};

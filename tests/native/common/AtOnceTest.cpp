@@ -10,10 +10,9 @@
 namespace mirel {
 namespace {
 
-TEST(AtOnceTest, EachItemIsWorkedOnOnceByAWorkerOfItsOwnNumber) {
+TEST(ForEachAtOnce, EachItemIsWorkedOnOnceByAWorkerOfItsOwnNumber) {
   for (size_t count : {0u, 1u, 3u, 1000u}) {
     std::vector<std::atomic<int>> done(count);
-    std::vector<std::atomic<int>> byWorker(kMostWorkers);
     std::atomic<bool> badWorker{false};
     ForEachAtOnce(count, [&](size_t worker, size_t item) {
       if (worker >= kMostWorkers) badWorker = true;
@@ -24,7 +23,7 @@ TEST(AtOnceTest, EachItemIsWorkedOnOnceByAWorkerOfItsOwnNumber) {
   }
 }
 
-TEST(AtOnceTest, TheLowestFailureIsThrownOnceEveryCallBegunHasEnded) {
+TEST(ForEachAtOnce, TheLowestFailureIsThrownOnceEveryCallBegunHasEnded) {
   std::atomic<int> running{0};
   std::atomic<int> begun{0};
   try {

@@ -12,23 +12,18 @@
 #include "common/MessageStyle.h"
 #include "i18n/BuiltInTexts.h"
 #include "i18n/MessageNumbers.h"
-#include "platform/Checksum.h"
 #include "platform/Handles.h"
 #include "ScratchRun.h"
 #include "ScriptedView.h"
+#include "SumOf.h"
 #include "TempFolder.h"
 
 namespace mirel {
 namespace {
 
 using testing::ScriptedView;
+using testing::SumOf;
 using testing::TempFolder;
-
-std::string SumOf(const std::string& bytes) {
-  Checksum sum;
-  sum.Add(bytes.data(), bytes.size());
-  return sum.Text();
-}
 
 class RunRecovery : public ::testing::Test {
  protected:

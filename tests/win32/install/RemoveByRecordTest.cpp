@@ -7,22 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Checksum.h"
 #include "platform/Handles.h"
+#include "SumOf.h"
 #include "TempFolder.h"
 
 namespace mirel {
 namespace {
 
 using testing::ReadFileBytes;
+using testing::SumOf;
 using testing::TempFolder;
 using Paths = std::vector<std::string>;
-
-std::string SumOf(const std::string& bytes) {
-  Checksum sum;
-  sum.Add(bytes.data(), bytes.size());
-  return sum.Text();
-}
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

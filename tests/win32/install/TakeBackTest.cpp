@@ -14,7 +14,6 @@
 #include "install/FileTransaction.h"
 #include "install/RecordFiles.h"
 #include "install/RecordFormat.h"
-#include "platform/Checksum.h"
 #include "platform/Handles.h"
 #include "platform/Listing.h"
 #include "platform/Registry.h"
@@ -23,20 +22,16 @@
 #include "ScratchKey.h"
 #include "ScratchRun.h"
 #include "settings/RegistryLayout.h"
+#include "SumOf.h"
 #include "TempFolder.h"
 
 namespace mirel {
 namespace {
 
 using testing::ReadFileBytes;
+using testing::SumOf;
 using testing::TempFolder;
 using testing::TreeBelow;
-
-std::string SumOf(const std::string& bytes) {
-  Checksum sum;
-  sum.Add(bytes.data(), bytes.size());
-  return sum.Text();
-}
 
 // Every file below a folder with its bytes and its read-only mark.
 std::vector<std::string> Files(const std::string& root) {

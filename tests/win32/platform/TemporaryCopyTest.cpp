@@ -4,27 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/Checksum.h"
 #include "platform/FileSystem.h"
 #include "platform/Listing.h"
 #include "PatchBytes.h"
+#include "SumOf.h"
 #include "TempFolder.h"
 
 namespace mirel {
 namespace {
 
 using testing::ReadFileBytes;
+using testing::SumOf;
 using testing::TempFolder;
 
 struct Stop {};
 
 class TemporaryCopies : public ::testing::Test {
  protected:
-  std::string SumOf(const std::string& bytes) {
-    Checksum sum;
-    sum.Add(bytes.data(), bytes.size());
-    return sum.Text();
-  }
   std::vector<std::string> Target() const { return ListDirectory(folder / "sim\\", ListKind::PlainFiles); }
   std::unique_ptr<TemporaryCopy> Start(const std::string& name, const BlockCopied& afterBlock = [](uint64_t) {}) {
     return std::make_unique<TemporaryCopy>(folder / ("disc\\" + name), folder / ("sim\\" + name), buffer,
